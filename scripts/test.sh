@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test under Wine. With no DISPLAY it starts a virtual one.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+if [ -z "${DISPLAY:-}" ]; then
+  "$ROOT/scripts/bootstrap.sh"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+"$ROOT/scripts/bootstrap.sh"
+"$ROOT/scripts/build.sh"
+cd "$ROOT"
+status=0
+ctest --preset wine "$@" || status=$?
+wineserver -k 2>/dev/null || true
+exit $status
