@@ -3,5 +3,5 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$ROOT"
-[ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake --preset wine >/dev/null
-cmake --build --preset wine
+[ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake --preset wine -B "$BUILD_DIR" >/dev/null
+cmake --build "$BUILD_DIR" "$@"

@@ -5,4 +5,4 @@ export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko install dialogs when the prefix is made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-BUILD_DIR="$ROOT/build/wine"
+BUILD_DIR="${ZEMBROT_BUILD_DIR:-$ROOT/build/wine}"

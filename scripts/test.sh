@@ -8,8 +8,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 "$ROOT/scripts/bootstrap.sh"
 "$ROOT/scripts/build.sh"
-cd "$ROOT"
 status=0
-ctest --preset wine "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure "$@" || status=$?
 wineserver -k 2>/dev/null || true
 exit $status

@@ -1,0 +1,1 @@
+// Until the layer's first source lands.
