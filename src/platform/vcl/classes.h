@@ -181,5 +181,11 @@ private:
     const TPublishedTable& FTable;
 };
 
-// Reads the RCDATA resource of that name from the program's module.
+// Reads the RCDATA resource of that name from the program's module; EReadError if absent.
 std::string LoadResourceBytes(const wchar_t* name);
+
+// The layers' end-of-program work (GDI+ shutdown, the DDEML instance), run in
+// reverse order of registration after the application and its forms are gone.
+// Safe to call during static initialisation.
+void AddFinalization(void (*proc)());
+void RunFinalizations();
