@@ -28,8 +28,5 @@ if [ ! -f "$WINEPREFIX/.zembrot-ready" ]; then
   mkdir -p "$fonts"
   cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
      /usr/share/wine/fonts/marlett.ttf "$fonts/"
-  # With no window manager on a virtual display, Wine draws the caption bar itself.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-  wineserver -w
   touch "$WINEPREFIX/.zembrot-ready"
 fi

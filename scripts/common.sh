@@ -6,3 +6,17 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko install dialogs when the prefix is made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 BUILD_DIR="${ZEMBROT_BUILD_DIR:-$ROOT/build/wine}"
+
+# On a virtual display there is no window manager: Wine then draws the caption
+# bar itself and manages its windows itself (else hiding a window waits 2 s for
+# a window manager that never answers). On a real display the desktop's window
+# manager does both. The prefix remembers which it was set up for.
+wine_x11_mode() {
+  local mode=$1 value=Y
+  [ "$mode" = virtual ] && value=N
+  [ "$(cat "$WINEPREFIX/.x11-mode" 2>/dev/null)" = "$mode" ] && return 0
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d $value /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $value /f >/dev/null 2>&1
+  wineserver -w
+  echo "$mode" > "$WINEPREFIX/.x11-mode"
+}

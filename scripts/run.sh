@@ -10,6 +10,7 @@ fi
 "$ROOT/scripts/bootstrap.sh"
 "$ROOT/scripts/build.sh"
 
+if [ -n "${ZEMBROT_VIRTUAL_DISPLAY:-}" ]; then wine_x11_mode virtual; else wine_x11_mode real; fi
 shot="${ZEMBROT_SCREENSHOT:-$ROOT/build/zembrot-screenshot.png}"
 wine "$BUILD_DIR/zembrot.exe" &
 pid=$!

@@ -4,9 +4,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 if [ -z "${DISPLAY:-}" ]; then
   "$ROOT/scripts/bootstrap.sh"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env ZEMBROT_VIRTUAL_DISPLAY=1 "$0" "$@"
 fi
 "$ROOT/scripts/bootstrap.sh"
+if [ -n "${ZEMBROT_VIRTUAL_DISPLAY:-}" ]; then wine_x11_mode virtual; else wine_x11_mode real; fi
 "$ROOT/scripts/build.sh"
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure "$@" || status=$?

@@ -18,6 +18,7 @@ std::wstring AnsiLowerCase(const std::wstring& s);
 std::size_t Pos(const std::wstring& sub, const std::wstring& s);
 
 // Zero-terminated character buffers of the run-time library. StrAlloc gives
-// size usable bytes; StrDispose frees one (and does nothing for null).
+// size usable bytes plus one more for a terminator, all zero; StrDispose frees
+// one (and does nothing for null).
 char* StrAlloc(std::size_t size);
 void StrDispose(char* buffer);

@@ -1,5 +1,6 @@
 #pragma once
 // Run-time library: exceptions, date-time values and their formatting.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -70,6 +71,12 @@ struct TFormatSettings {
     std::wstring LongTimeFormat;
     std::wstring TimeAMString;
     std::wstring TimePMString;
+    // Names of the locale (index 0: January, Sunday); FormatDateTime reads an
+    // empty one as the English name.
+    std::array<std::wstring, 12> ShortMonthNames;
+    std::array<std::wstring, 12> LongMonthNames;
+    std::array<std::wstring, 7> ShortDayNames;
+    std::array<std::wstring, 7> LongDayNames;
 
     // The settings of a Windows locale (LOCALE_USER_DEFAULT = 0x0400).
     static TFormatSettings Create(unsigned long locale = 0x0400);

@@ -17,9 +17,11 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // ---- Stored values ----------------------------------------------------------
+struct TCollectionItem;
+
 // One value of the form stream.
 struct TValue {
-    enum class Kind { Null, Nil, Int, Double, String, Ident, Bool, Set, Binary, List };
+    enum class Kind { Null, Nil, Int, Double, String, Ident, Bool, Set, Binary, List, Collection };
     Kind kind = Kind::Null;
     std::int64_t i = 0;
     long double d = 0;            // Double: held as read (vaExtended is 80-bit)
@@ -29,6 +31,7 @@ struct TValue {
     std::vector<std::string> set; // Set: the element names
     std::string bytes;            // Binary
     std::vector<TValue> list;     // List
+    std::vector<TCollectionItem> items;  // Collection
 
     // Checked reads: a value of another kind raises EReadError.
     std::int64_t AsInt() const;
@@ -42,6 +45,13 @@ struct TValue {
 struct TStoredProperty {
     std::string name;  // may be dotted: "Caption.Text"
     TValue value;
+};
+
+// One item of a stored collection ("item [3] ... end").
+struct TCollectionItem {
+    bool hasIndex = false;
+    std::int64_t index = 0;
+    std::vector<TStoredProperty> properties;
 };
 
 // One component of a form stream, with its children.
@@ -87,6 +97,9 @@ public:
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int index) const { return FComponents.at(index); }
     TComponent* FindComponent(const std::string& name) const;
+    // Frees the owned components, the last one first. The destructor does this
+    // too; a derived class whose components refer back to it calls it earlier.
+    void DestroyComponents();
 
     bool Loading() const { return FLoading; }
     // Called by the reader before the first and after the last setting.
@@ -148,6 +161,7 @@ public:
     }
 
     const Factory* FindClass(const std::string& className) const;
+    bool HasField(const std::string& name) const;
     // False when the field does not exist or has another class.
     bool AssignField(TComponent* root, const std::string& name, TComponent* c) const;
     // Empty when there is no method of that name.
@@ -179,6 +193,7 @@ private:
 
     TComponent* FRoot;
     const TPublishedTable& FTable;
+    std::vector<TComponent*> FLoaded;  // read so far, for Loaded()
 };
 
 // Reads the RCDATA resource of that name from the program's module; EReadError if absent.

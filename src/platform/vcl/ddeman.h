@@ -28,13 +28,13 @@ public:
 
     // Ends any conversation, stores service and topic, opens the link at once;
     // empties both again when that fails. True when a conversation is open.
-    bool SetLink(const std::wstring& service, const std::wstring& topic);
+    virtual bool SetLink(const std::wstring& service, const std::wstring& topic);
     bool OpenLink();
     // One synchronous XTYP_REQUEST (10000 ms). A new zero-terminated copy of the
     // data (StrAlloc; the caller frees it with StrDispose), or null.
-    char* RequestData(const std::wstring& item);
+    virtual char* RequestData(const std::wstring& item);
     // Ends the conversation, frees its string handles, empties the names.
-    void CloseLink();
+    virtual void CloseLink();
 
 private:
     TDataMode FConnectMode = ddeAutomatic;

@@ -46,6 +46,9 @@ public:
     void Show();
     void Hide();
     void Close();
+    // False hides the window; true shows it in its current WindowState.
+    void SetVisible(bool visible) override;
+    bool Scaled() const { return FScaled; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -73,6 +76,10 @@ protected:
     int FClientWidth = 0, FClientHeight = 0;
     bool FOldCreateOrder = false;
     bool FDestroyed = false;
+    bool FScaled = true;
+    bool FShowAfterLoad = false;         // the stream said Visible = True
+    std::wstring FWindowClass = L"TForm";  // the stored class name, e.g. "TForm1"
+    friend class TApplication;           // runs OnDestroy of its forms before freeing them
 };
 
 class TForm : public TCustomForm {
@@ -161,4 +168,6 @@ class TScreen {
 public:
     // The screen's logical pixels per inch (LOGPIXELSY of the screen DC).
     static int PixelsPerInch();
+    // Seam: a value in place of the screen's (tests); 0 restores the real one.
+    static void SetPixelsPerInchForTesting(int ppi);
 };

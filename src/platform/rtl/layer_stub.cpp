@@ -1,1 +1,0 @@
-// Until the layer's first source lands.

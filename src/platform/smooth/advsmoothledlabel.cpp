@@ -1,0 +1,44 @@
+#include "smooth/advsmoothledlabel.h"
+
+#include "smooth/draw_led.h"
+#include "smooth/draw_panel.h"
+#include "smooth/smoothcontrol.h"
+
+using namespace smooth;
+
+TAdvSmoothLedLabel::TAdvSmoothLedLabel(TComponent* AOwner) : TWinControl(AOwner) {
+    EnsureGdiplus();
+    SetTransparent(true);
+    Fill.OnChange = [this] { InvalidateControl(*this); };
+    Caption.OnValueChange = [this] { UpdateDisplay(); };
+    Caption.OnChange = [this] { InvalidateControl(*this); };
+    TWinControl::SetText(Caption.DisplayText());
+}
+
+void TAdvSmoothLedLabel::UpdateDisplay() {
+    const std::wstring text = Caption.DisplayText();
+    if (text != Text()) ShowText(*this, text);
+}
+
+bool TAdvSmoothLedLabel::ReadProperty(const std::string& name, const TValue& value,
+                                      TReader& reader) {
+    return ReadCommonProperty(*this, FVersion, name, value) ||
+           TWinControl::ReadProperty(name, value, reader);
+}
+
+TPersistent* TAdvSmoothLedLabel::SubProperty(const std::string& name) {
+    if (name == "Fill") return &Fill;
+    if (name == "Caption") return &Caption;
+    return TWinControl::SubProperty(name);
+}
+
+void TAdvSmoothLedLabel::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.className = L"TAdvSmoothLedLabel";
+}
+
+void TAdvSmoothLedLabel::Paint(HDC dc) {
+    const RECT r{0, 0, Width(), Height()};
+    if (!Transparent()) DrawFill(dc, r, Fill);
+    DrawLed(dc, r, Text(), Caption.Style());
+}

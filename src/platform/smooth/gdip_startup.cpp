@@ -1,0 +1,71 @@
+// GDI+ start-up and shutdown for the smooth controls.
+#include <memory>
+
+#include "smooth/gdip.h"
+#include "vcl/classes.h"
+
+namespace smooth {
+namespace {
+
+// One GDI+ session: started without the background thread, so the caller's
+// thread runs GDI+'s notification hook itself.
+class TGdiplusSession {
+public:
+    TGdiplusSession() {
+        Gdiplus::GdiplusStartupInput input;
+        input.SuppressBackgroundThread = TRUE;
+        Gdiplus::GdiplusStartupOutput output;
+        if (Gdiplus::GdiplusStartup(&FToken, &input, &output) != Gdiplus::Ok) {
+            FToken = 0;
+            return;
+        }
+        FStarted = true;
+        if (output.NotificationHook && output.NotificationHook(&FHookToken) == Gdiplus::Ok)
+            FUnhook = output.NotificationUnhook;
+    }
+    ~TGdiplusSession() {
+        if (FUnhook) FUnhook(FHookToken);
+        if (FStarted) Gdiplus::GdiplusShutdown(FToken);
+    }
+    TGdiplusSession(const TGdiplusSession&) = delete;
+    TGdiplusSession& operator=(const TGdiplusSession&) = delete;
+
+    bool Started() const { return FStarted; }
+
+private:
+    ULONG_PTR FToken = 0;
+    ULONG_PTR FHookToken = 0;
+    Gdiplus::NotificationUnhookProc FUnhook = nullptr;
+    bool FStarted = false;
+};
+
+enum class TState { NotStarted, Running, Failed, Finished };
+
+TState gState = TState::NotStarted;
+std::unique_ptr<TGdiplusSession> gSession;
+
+}  // namespace
+
+bool EnsureGdiplus() {
+    if (gState == TState::NotStarted) {
+        gSession = std::make_unique<TGdiplusSession>();
+        if (gSession->Started()) {
+            gState = TState::Running;
+            // Runs after the forms (and with them every GDI+ object) are gone.
+            AddFinalization(&ShutdownGdiplus);
+        } else {
+            gSession.reset();
+            gState = TState::Failed;
+        }
+    }
+    return gState == TState::Running;
+}
+
+void ShutdownGdiplus() {
+    if (gState != TState::Running) return;
+    gSession.reset();
+    // No restart: objects made after this would outlive any later shutdown.
+    gState = TState::Finished;
+}
+
+}  // namespace smooth

@@ -1,0 +1,285 @@
+// The application object: made before the program's code runs, freed after it.
+#include <ole2.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "vcl/appevnts.h"
+#include "vcl/forms.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"TApplication";
+
+// The executable's file name without its folder and extension.
+std::wstring ExecutableTitle() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name(path, n < MAX_PATH ? n : 0);
+    const std::size_t slash = name.find_last_of(L"\\/");
+    if (slash != std::wstring::npos) name.erase(0, slash + 1);
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+std::wstring FromAnsi(const char* text) {
+    if (!text || !*text) return {};
+    const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (n <= 1) return {};
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, &w[0], n);
+    w.resize(static_cast<std::size_t>(n - 1));
+    return w;
+}
+
+// The application lives from static initialisation to the end of the program:
+// its forms go first (each OnDestroy while all its components still exist),
+// then the layers' end-of-program work, such as the DDE instance and GDI+.
+struct ApplicationLifetime {
+    ApplicationLifetime() { Application = new TApplication(nullptr); }
+    ~ApplicationLifetime() {
+        delete Application;
+        Application = nullptr;
+        try {
+            RunFinalizations();
+        } catch (...) {
+            // nobody is left to tell
+        }
+    }
+    ApplicationLifetime(const ApplicationLifetime&) = delete;
+    ApplicationLifetime& operator=(const ApplicationLifetime&) = delete;
+};
+ApplicationLifetime gApplicationLifetime;
+
+}  // namespace
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(ExecutableTitle()) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    FIcon = LoadIconW(instance, L"MAINICON");
+    if (!FIcon) FIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (!GetClassInfoExW(instance, kWindowClass, &wc)) {
+        wc.lpfnWndProc = &TApplication::AppWndProc;
+        wc.hInstance = instance;
+        wc.hIcon = FIcon;
+        wc.lpszClassName = kWindowClass;
+        RegisterClassExW(&wc);
+    }
+    // Never shown, and off the taskbar: the main form carries the button.
+    FHandle = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                              nullptr, nullptr, instance, this);
+}
+
+TApplication::~TApplication() {
+    // Every form hears OnDestroy before anything is freed.
+    for (int i = ComponentCount() - 1; i >= 0; --i)
+        if (auto* form = dynamic_cast<TCustomForm*>(Components(i))) {
+            if (form->HandleAllocated()) ShowWindow(form->Handle(), SW_HIDE);
+            form->DoDestroy();
+        }
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    FMainForm = nullptr;
+    if (FHandle) DestroyWindow(FHandle);
+    FHandle = nullptr;
+    if (FComInitialized) OleUninitialize();
+}
+
+void TApplication::Initialize() {
+    if (!FComInitialized) FComInitialized = SUCCEEDED(OleInitialize(nullptr));
+}
+
+std::wstring TApplication::ResourceNameOf(const char* className) {
+    std::wstring name;
+    for (const char* p = className; p && *p; ++p)
+        name += static_cast<wchar_t>(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
+    return name;
+}
+
+void TApplication::FormCreated(TCustomForm* form) {
+    if (!FMainForm) FMainForm = form;
+    const bool existed = form->HandleAllocated();
+    HWND h = form->Handle();
+    // Made during OnCreate, before it was the main form: make it one now.
+    if (existed && form == FMainForm && MainFormOnTaskBar) {
+        SetWindowLongPtrW(h, GWLP_HWNDPARENT, 0);
+        SetWindowLongPtrW(h, GWL_EXSTYLE, GetWindowLongPtrW(h, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+    }
+}
+
+void TApplication::Run() {
+    try {
+        if (FMainForm) {
+            // The show command that the process was started with decides the first state.
+            STARTUPINFOW si{};
+            si.cb = sizeof(si);
+            GetStartupInfoW(&si);
+            const int show = (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : SW_SHOWNORMAL;
+            if (show == SW_SHOWMINNOACTIVE) {
+                FMainForm->SetWindowState(wsMinimized);
+                Minimize();
+            } else if (show == SW_SHOWMAXIMIZED) {
+                FMainForm->SetWindowState(wsMaximized);
+            }
+            FMainForm->Show();
+        }
+    } catch (...) {
+        HandleException();
+    }
+    while (!FTerminated) {
+        MSG msg;
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            FTerminated = true;
+            break;
+        }
+        try {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        } catch (...) {
+            HandleException();
+        }
+    }
+    // Terminate posted WM_QUIT; the loop may have ended on the flag before it came.
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+void TApplication::ProcessMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            FTerminated = true;
+            break;
+        }
+        try {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        } catch (...) {
+            HandleException();
+        }
+    }
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    PostQuitMessage(0);
+}
+
+void TApplication::Minimize() {
+    if (FMinimized) return;
+    FMinimized = true;
+    if (FMainForm) FMainForm->SetWindowState(wsMinimized);
+    DoMinimize();
+}
+
+void TApplication::Restore() {
+    if (!FMinimized) return;
+    FMinimized = false;
+    if (FMainForm && FMainForm->HandleAllocated()) {
+        HWND h = FMainForm->Handle();
+        // Back to its size and place; no control here keeps a focus of its own.
+        ShowWindow(h, SW_RESTORE);
+        FMainForm->FWindowState = wsNormal;
+    }
+    DoRestore();
+}
+
+void TApplication::BringToFront() {
+    if (!FMainForm || !FMainForm->HandleAllocated()) return;
+    HWND w = GetLastActivePopup(FMainForm->Handle());
+    if (w && IsWindowVisible(w) && IsWindowEnabled(w)) SetForegroundWindow(w);
+}
+
+void TApplication::DoMinimize() {
+    const std::vector<TApplicationEvents*> events = FEvents;
+    for (TApplicationEvents* e : events) {
+        // An earlier handler may have freed it.
+        if (std::find(FEvents.begin(), FEvents.end(), e) == FEvents.end()) continue;
+        if (e->OnMinimize) {
+            const TNotifyEvent handler = e->OnMinimize;
+            handler(this);
+        }
+    }
+}
+
+void TApplication::DoRestore() {
+    const std::vector<TApplicationEvents*> events = FEvents;
+    for (TApplicationEvents* e : events) {
+        if (std::find(FEvents.begin(), FEvents.end(), e) == FEvents.end()) continue;
+        if (e->OnRestore) {
+            const TNotifyEvent handler = e->OnRestore;
+            handler(this);
+        }
+    }
+}
+
+void TApplication::ShowException(const Exception& e) {
+    std::wstring text = e.Message();
+    if (!text.empty() && text.back() != L'.') text += L'.';
+    HWND owner = FMainForm && FMainForm->HandleAllocated() ? FMainForm->Handle() : FHandle;
+    if (FMessageBox) {
+        FMessageBox(owner, text, FTitle, MB_OK | MB_ICONERROR);
+    } else {
+        MessageBoxW(owner, text.c_str(), FTitle.c_str(), MB_OK | MB_ICONERROR);
+    }
+}
+
+void TApplication::HandleException() {
+    if (!std::current_exception()) return;  // not called from a handler
+    try {
+        try {
+            throw;
+        } catch (const Exception& e) {
+            ShowException(e);
+        } catch (const std::exception& e) {
+            ShowException(Exception(FromAnsi(e.what())));
+        } catch (...) {
+            ShowException(Exception(L"An unexpected error occurred"));
+        }
+    } catch (...) {
+        // The box itself failed; the loop goes on all the same.
+    }
+}
+
+void TApplication::SetMessageBoxFunction(MessageBoxFunc f) { FMessageBox = std::move(f); }
+
+void TApplication::AddEvents(TApplicationEvents* e) {
+    if (e && std::find(FEvents.begin(), FEvents.end(), e) == FEvents.end()) FEvents.push_back(e);
+}
+
+void TApplication::RemoveEvents(TApplicationEvents* e) {
+    FEvents.erase(std::remove(FEvents.begin(), FEvents.end(), e), FEvents.end());
+}
+
+LRESULT CALLBACK TApplication::AppWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* self = static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self) {
+        switch (msg) {
+        case WM_ACTIVATEAPP:
+            if (wParam) self->FMinimized = false;  // becoming the active application
+            break;
+        case WM_CLOSE:
+            try {
+                if (self->FMainForm) self->FMainForm->Close();
+            } catch (...) {
+                self->HandleException();
+            }
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            break;
+        default:
+            break;
+        }
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}

@@ -1,0 +1,177 @@
+// DDE client conversations over the DDE Management Library (user32).
+#include "vcl/ddeman.h"
+
+#include <memory>
+#include <string>
+
+#include "rtl/sysstr.h"
+
+namespace {
+
+// A client-only instance hands us nothing we need to act on.
+HDDEDATA CALLBACK IgnoreAll(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+    return nullptr;
+}
+
+DWORD gInstance = 0;
+
+void EndInstance() {
+    if (gInstance != 0) {
+        DdeUninitialize(gInstance);
+        gInstance = 0;
+    }
+}
+
+// The program's one instance, made while the program starts, on the thread that
+// will use it: static initialisation runs on the main (GUI) thread before WinMain.
+struct InstanceSetup {
+    InstanceSetup() {
+        DWORD inst = 0;
+        const DWORD flags =
+            APPCMD_CLIENTONLY | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS;
+        if (DdeInitializeA(&inst, IgnoreAll, flags, 0) == DMLERR_NO_ERROR) gInstance = inst;
+        // Runs after the main form (and its conversation) is gone.
+        AddFinalization(EndInstance);
+    }
+};
+InstanceSetup gInstanceSetup;
+
+// ---- Handles that free themselves ------------------------------------------------
+class StringHandle {
+public:
+    StringHandle() = default;
+    // An empty name stays a null handle, which DdeConnect reads as "any".
+    StringHandle(DWORD inst, const std::wstring& name) : FInst(inst) {
+        if (inst == 0 || name.empty()) return;
+        const std::string ansi = WideToAnsi(name);
+        FHandle = DdeCreateStringHandleA(inst, ansi.c_str(), CP_WINANSI);
+    }
+    ~StringHandle() { Reset(); }
+    StringHandle(StringHandle&& other) noexcept : FInst(other.FInst), FHandle(other.Release()) {}
+    StringHandle& operator=(StringHandle&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            FInst = other.FInst;
+            FHandle = other.Release();
+        }
+        return *this;
+    }
+    StringHandle(const StringHandle&) = delete;
+    StringHandle& operator=(const StringHandle&) = delete;
+
+    HSZ Get() const { return FHandle; }
+    HSZ Release() {
+        HSZ h = FHandle;
+        FHandle = nullptr;
+        return h;
+    }
+
+private:
+    void Reset() {
+        if (FHandle) DdeFreeStringHandle(FInst, FHandle);
+        FHandle = nullptr;
+    }
+    DWORD FInst = 0;
+    HSZ FHandle = nullptr;
+};
+
+struct DataHandleFree {
+    void operator()(HDDEDATA__* h) const { DdeFreeDataHandle(h); }
+};
+using DataHandle = std::unique_ptr<HDDEDATA__, DataHandleFree>;
+
+struct BufferDispose {
+    void operator()(char* p) const { StrDispose(p); }
+};
+using Buffer = std::unique_ptr<char, BufferDispose>;
+
+// Beyond this a reply is taken as unreadable rather than allocated.
+constexpr DWORD MaxReplyBytes = 64u * 1024u * 1024u;
+
+HCONV Connect(HSZ service, HSZ topic) {
+    return DdeConnect(DdeInstance(), service, topic, nullptr);
+}
+
+}  // namespace
+
+DWORD DdeInstance() { return gInstance; }
+
+TDdeClientConv::TDdeClientConv(TComponent* AOwner) : TComponent(AOwner) {}
+
+TDdeClientConv::~TDdeClientConv() { CloseLink(); }
+
+bool TDdeClientConv::SetLink(const std::wstring& service, const std::wstring& topic) {
+    CloseLink();
+    FDdeService = service;
+    FDdeTopic = topic;
+    if (!OpenLink()) {
+        FDdeService.clear();
+        FDdeTopic.clear();
+    }
+    return FConv != nullptr;
+}
+
+bool TDdeClientConv::OpenLink() {
+    if (FConv) return true;
+    if (FDdeService.empty() && FDdeTopic.empty()) return false;
+    const DWORD inst = DdeInstance();
+    if (inst == 0) return false;
+
+    StringHandle service(inst, FDdeService);
+    StringHandle topic(inst, FDdeTopic);
+    if ((!FDdeService.empty() && !service.Get()) || (!FDdeTopic.empty() && !topic.Get()))
+        return false;
+
+    HCONV conv = Connect(service.Get(), topic.Get());
+    if (!conv && !FDdeService.empty()) {
+        // Perhaps the server is not running yet: start it once, then one more try.
+        const std::string command = WideToAnsi(FDdeService + L" " + FDdeTopic);
+        if (WinExec(command.c_str(), SW_SHOWMINNOACTIVE) >= 32)
+            conv = Connect(service.Get(), topic.Get());
+    }
+    if (!conv) return false;
+
+    CONVINFO info{};
+    info.cb = sizeof info;
+    UINT fmt = 0;
+    if (DdeQueryConvInfo(conv, QID_SYNC, &info)) fmt = info.wFmt;
+    FDdeFmt = fmt != 0 ? fmt : CF_TEXT;
+    FConv = conv;
+    FHszService = service.Release();
+    FHszTopic = topic.Release();
+    return true;
+}
+
+char* TDdeClientConv::RequestData(const std::wstring& item) {
+    if (!FConv) return nullptr;
+    const DWORD inst = DdeInstance();
+    StringHandle hszItem(inst, item);
+    if (!item.empty() && !hszItem.Get()) return nullptr;
+
+    DataHandle data(DdeClientTransaction(nullptr, 0, FConv, hszItem.Get(), FDdeFmt,
+                                         XTYP_REQUEST, 10000, nullptr));
+    if (!data) return nullptr;
+
+    const DWORD size = DdeGetData(data.get(), nullptr, 0, 0);
+    if (size > MaxReplyBytes) return nullptr;
+    Buffer buffer(StrAlloc(static_cast<std::size_t>(size) + 1));
+    if (!buffer) return nullptr;
+    if (size > 0 &&
+        DdeGetData(data.get(), reinterpret_cast<LPBYTE>(buffer.get()), size, 0) != size)
+        return nullptr;
+    buffer.get()[size] = '\0';
+    return buffer.release();
+}
+
+void TDdeClientConv::CloseLink() {
+    const DWORD inst = DdeInstance();
+    if (FConv) DdeDisconnect(FConv);
+    FConv = nullptr;
+    if (FHszService && inst) DdeFreeStringHandle(inst, FHszService);
+    if (FHszTopic && inst) DdeFreeStringHandle(inst, FHszTopic);
+    FHszService = nullptr;
+    FHszTopic = nullptr;
+    FDdeService.clear();
+    FDdeTopic.clear();
+    FDdeFmt = CF_TEXT;
+}

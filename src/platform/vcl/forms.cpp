@@ -1,0 +1,163 @@
+// Forms: the stored settings, loading from the form stream, scaling, create and destroy.
+#include "vcl/forms.h"
+
+#include "vcl/gdiutil.h"
+
+namespace {
+
+int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
+    std::int64_t i = value.AsInt();
+    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
+    return static_cast<int>(i);
+}
+
+std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+// The index of ident in names, or EReadError.
+template <std::size_t N>
+int IdentIndex(const TValue& value, const char* const (&names)[N]) {
+    const std::string& ident = value.AsIdent();
+    for (std::size_t k = 0; k < N; ++k)
+        if (ident == names[k]) return static_cast<int>(k);
+    throw EReadError(L"Invalid property value " + Wide(ident));
+}
+
+bool IsClassName(const std::string& s) {
+    if (s.empty() || s.size() > 200) return false;
+    for (char c : s)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
+// The height of a line of text in this font on the screen.
+int TextLineHeight(TFont& font) {
+    vclgdi::ScreenDC screen;
+    if (!screen.Get()) return 0;
+    vclgdi::Selected selected(screen.Get(), font.Handle());
+    TEXTMETRICW tm{};
+    if (!GetTextMetricsW(screen.Get(), &tm)) return 0;
+    return tm.tmHeight;
+}
+
+constexpr int kMaxClient = 1 << 16;
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
+    FVisible = false;  // shown by Show, Run or Visible := True
+    FParentFont = false;
+}
+
+TCustomForm::~TCustomForm() {
+    if (!FDestroyed) DoDestroy();
+    DestroyHandle();
+    if (Application && Application->FMainForm == this) Application->FMainForm = nullptr;
+}
+
+void TCustomForm::InitFromResource(const std::wstring& resourceName, const TPublishedTable& table) {
+    InitFromStream(LoadResourceBytes(resourceName.c_str()), table);
+}
+
+void TCustomForm::InitFromStream(const std::string& bytes, const TPublishedTable& table) {
+    const TStoredComponent stored = ReadFormStream(bytes);
+    if (IsClassName(stored.className)) FWindowClass = Wide(stored.className);
+    TReader reader(this, table);
+    reader.ReadRoot(stored);
+    ScaleForScreen();
+    // OldCreateOrder only tells when OnCreate runs relative to the constructors
+    // of derived classes, which add nothing here: both orders end the same.
+    DoCreate();
+    if (FShowAfterLoad) {
+        FShowAfterLoad = false;
+        SetVisible(true);
+    }
+}
+
+void TCustomForm::ScaleForScreen() {
+    const int screen = TScreen::PixelsPerInch();
+    if (!FScaled || screen <= 0 || screen == FPixelsPerInch) return;
+    FFont.SetHeight(MulDiv(FFont.Height(), screen, FPixelsPerInch));  // children with ParentFont follow
+    const int lineHeight = TextLineHeight(FFont);
+    if (lineHeight > 0 && FTextHeight > 0 && lineHeight != FTextHeight) {
+        const std::vector<TControl*> children = FControls;
+        for (TControl* c : children) c->ChangeScale(lineHeight, FTextHeight);
+        // The children are scaled already: the anchors must not move them again.
+        FClientWidth = MulDiv(FClientWidth, lineHeight, FTextHeight);
+        FClientHeight = MulDiv(FClientHeight, lineHeight, FTextHeight);
+        if (FHandle) SetClientSize(FClientWidth, FClientHeight);
+        FTextHeight = lineHeight;
+    }
+    FPixelsPerInch = screen;
+}
+
+void TCustomForm::DoCreate() {
+    if (!OnCreate) return;
+    try {
+        OnCreate(this);
+    } catch (...) {
+        // The error box, then the form is made all the same.
+        if (Application) Application->HandleException();
+    }
+}
+
+void TCustomForm::DoDestroy() {
+    if (FDestroyed) return;
+    FDestroyed = true;
+    if (!OnDestroy) return;
+    try {
+        OnDestroy(this);
+    } catch (...) {
+        if (Application) Application->HandleException();
+    }
+}
+
+bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
+    static const char* const kBorderStyles[] = {"bsNone",   "bsSingle",     "bsSizeable",
+                                                "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+    static const char* const kPositions[] = {"poDesigned", "poDefault", "poDefaultPosOnly",
+                                             "poDefaultSizeOnly", "poScreenCenter"};
+    static const char* const kWindowStates[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+    if (name == "ClientWidth") {
+        SetClientSize(IntIn(value, 0, kMaxClient), FClientHeight);
+    } else if (name == "ClientHeight") {
+        SetClientSize(FClientWidth, IntIn(value, 0, kMaxClient));
+    } else if (name == "BorderStyle") {
+        FBorderStyle = static_cast<TFormBorderStyle>(IdentIndex(value, kBorderStyles));
+    } else if (name == "BorderIcons") {
+        int icons = 0;
+        for (const std::string& e : value.AsSet()) {
+            if (e == "biSystemMenu") icons |= biSystemMenu;
+            else if (e == "biMinimize") icons |= biMinimize;
+            else if (e == "biMaximize") icons |= biMaximize;
+            else if (e == "biHelp") icons |= biHelp;
+            else throw EReadError(L"Invalid border icon " + Wide(e));
+        }
+        FBorderIcons = icons;
+    } else if (name == "AlphaBlend") {
+        FAlphaBlend = value.AsBool();
+    } else if (name == "AlphaBlendValue") {
+        FAlphaBlendValue = IntIn(value, 0, 255);
+    } else if (name == "Position") {
+        FPosition = static_cast<TPosition>(IdentIndex(value, kPositions));
+    } else if (name == "WindowState") {
+        FWindowState = static_cast<TWindowState>(IdentIndex(value, kWindowStates));
+    } else if (name == "OldCreateOrder") {
+        FOldCreateOrder = value.AsBool();
+    } else if (name == "PixelsPerInch") {
+        FPixelsPerInch = IntIn(value, 1, 10000);
+    } else if (name == "TextHeight") {
+        FTextHeight = IntIn(value, 1, 10000);
+    } else if (name == "Scaled") {
+        FScaled = value.AsBool();
+    } else if (name == "OnCreate" || name == "OnDestroy") {
+        TNotifyEvent& event = name == "OnCreate" ? OnCreate : OnDestroy;
+        event = value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent());
+    } else if (name == "Icon") {
+        // The form's own icon; the windows show the application's.
+        if (value.kind != TValue::Kind::Binary) throw EReadError(L"Binary value expected");
+    } else {
+        return TScrollingWinControl::ReadProperty(name, value, reader);
+    }
+    return true;
+}

@@ -1,0 +1,267 @@
+// The notification-area icon: a hidden window of its own receives the icon's
+// mouse messages, the shell's "TaskbarCreated" broadcast and the animation timer.
+#include "vcl/trayicon.h"
+
+#include <climits>
+
+#include "vcl/forms.h"
+
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"TTrayIconWindow";
+constexpr UINT_PTR kAnimateTimer = 1;
+
+TTrayIcon::NotifyFunc& NotifyHook() {
+    static TTrayIcon::NotifyFunc hook;
+    return hook;
+}
+
+// Sent to every top-level window when Explorer (re)starts its taskbar.
+UINT TaskbarCreatedMessage() {
+    static const UINT msg = RegisterWindowMessageW(L"TaskbarCreated");
+    return msg;
+}
+
+void RegisterWindowClass(WNDPROC proc) {
+    static const bool registered = [proc] {
+        WNDCLASSEXW wc{sizeof wc};
+        wc.lpfnWndProc = proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = kWindowClass;
+        return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered; // a failure shows as CreateWindowExW failing
+}
+
+// Copies text into a fixed tooltip field, cut short without splitting a surrogate pair.
+void CopyTip(const std::wstring& text, wchar_t* field, size_t fieldSize) {
+    size_t n = text.size() < fieldSize - 1 ? text.size() : fieldSize - 1;
+    if (n < text.size() && n > 0 && IS_HIGH_SURROGATE(text[n - 1]))
+        --n;
+    text.copy(field, n);
+    field[n] = L'\0';
+}
+
+void InvokeHandler(const TNotifyEvent& handler, TObject* sender) {
+    // A copy: the handler may free the component that holds it.
+    TNotifyEvent h = handler;
+    if (h)
+        h(sender);
+}
+
+} // namespace
+
+void TTrayIcon::SetNotifyFunction(NotifyFunc f) {
+    NotifyHook() = std::move(f);
+}
+
+TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
+    RegisterWindowClass(&TTrayIcon::StaticWndProc);
+    TaskbarCreatedMessage();
+    // Top-level (not message-only), or the TaskbarCreated broadcast would not reach it.
+    HWND h = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), this);
+    if (!h)
+        RaiseLastOSError(L"Cannot create the notification icon's window");
+    FWindow.reset(h);
+}
+
+TTrayIcon::~TTrayIcon() {
+    if (FTimerRunning)
+        KillTimer(Handle(), kAnimateTimer);
+    if (FVisible) {
+        FVisible = false;
+        // A refusal cannot be reported from here; the shell drops the icon with the window.
+        try {
+            Notify(NIM_DELETE);
+        } catch (...) {
+        }
+    }
+    SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+}
+
+void TTrayIcon::SetVisible(bool value) {
+    if (value == FVisible)
+        return;
+    FVisible = value;
+    if (Loading())
+        return; // Loaded() shows it
+    UpdateTimer();
+    if (value) {
+        Notify(NIM_ADD); // a refused add shows again at the next TaskbarCreated
+    } else if (!Notify(NIM_DELETE)) {
+        throw EOutOfResources(L"Cannot remove shell notification icon");
+    }
+}
+
+void TTrayIcon::SetHint(const std::wstring& value) {
+    if (value == FHint)
+        return;
+    FHint = value;
+    if (FVisible && !Loading())
+        Notify(NIM_MODIFY);
+}
+
+void TTrayIcon::SetIcon(HICON icon) {
+    if (icon == FIcon)
+        return;
+    FIcon = icon;
+    if (FVisible && !Loading())
+        Notify(NIM_MODIFY);
+}
+
+void TTrayIcon::SetAnimate(bool value) {
+    if (value == FAnimate)
+        return;
+    FAnimate = value;
+    UpdateTimer();
+}
+
+void TTrayIcon::SetAnimateInterval(UINT ms) {
+    if (ms == FAnimateInterval)
+        return;
+    FAnimateInterval = ms;
+    if (FTimerRunning) {
+        KillTimer(Handle(), kAnimateTimer);
+        FTimerRunning = false;
+    }
+    UpdateTimer();
+}
+
+void TTrayIcon::Loaded() {
+    TComponent::Loaded();
+    if (FVisible)
+        Notify(NIM_ADD);
+    UpdateTimer();
+}
+
+void TTrayIcon::UpdateTimer() {
+    bool wanted = FVisible && FAnimate && FAnimateInterval > 0 && !Loading();
+    if (wanted && !FTimerRunning) {
+        FTimerRunning = SetTimer(Handle(), kAnimateTimer, FAnimateInterval, nullptr) != 0;
+    } else if (!wanted && FTimerRunning) {
+        KillTimer(Handle(), kAnimateTimer);
+        FTimerRunning = false;
+    }
+}
+
+BOOL TTrayIcon::Notify(DWORD message) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = Handle();
+    data.uID = IconId;
+    if (message != NIM_DELETE) {
+        data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+        data.uCallbackMessage = CallbackMessage;
+        data.hIcon = FIcon ? FIcon : (Application ? Application->Icon() : nullptr);
+        CopyTip(FHint, data.szTip, sizeof data.szTip / sizeof data.szTip[0]);
+    }
+    const NotifyFunc& hook = NotifyHook();
+    return hook ? hook(message, &data) : Shell_NotifyIconW(message, &data);
+}
+
+LRESULT CALLBACK TTrayIcon::StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<TTrayIcon*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    // Nothing may unwind through user32.
+    try {
+        return self->WndProc(hwnd, msg, wParam, lParam);
+    } catch (...) {
+        try {
+            if (Application)
+                Application->HandleException();
+        } catch (...) {
+        }
+        return 0;
+    }
+}
+
+LRESULT TTrayIcon::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == CallbackMessage) {
+        IconMessage(static_cast<UINT>(lParam));
+        return 0;
+    }
+    if (msg == TaskbarCreatedMessage() && msg != 0) {
+        if (FVisible)
+            Notify(NIM_ADD);
+        return 0;
+    }
+    switch (msg) {
+    case WM_TIMER:
+        if (wParam == kAnimateTimer) {
+            // No images to cycle: the step hands the same image again.
+            if (FVisible)
+                Notify(NIM_MODIFY);
+            return 0;
+        }
+        break;
+    case WM_ENDSESSION:
+        // Logoff or shutdown: leave no icon behind, whatever the shell says.
+        if (wParam && FVisible) {
+            FVisible = false;
+            UpdateTimer();
+            Notify(NIM_DELETE);
+        }
+        return 0;
+    }
+    // Handle() is not known yet while the window is being made.
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+void TTrayIcon::IconMessage(UINT mouseMsg) {
+    switch (mouseMsg) {
+    case WM_LBUTTONDOWN:
+        FLeftDown = true;
+        break;
+    case WM_LBUTTONUP:
+        if (FLeftDown) {
+            FLeftDown = false;
+            InvokeHandler(OnClick, this);
+        }
+        break;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        FLeftDown = false;
+        InvokeHandler(OnDblClick, this);
+        break;
+    default:
+        break; // the right button's release would open a popup menu; there is none
+    }
+}
+
+bool TTrayIcon::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
+    auto event = [&]() -> TNotifyEvent {
+        return value.kind == TValue::Kind::Nil ? TNotifyEvent()
+                                               : reader.FindMethod(value.AsIdent());
+    };
+    if (name == "Visible") {
+        SetVisible(value.AsBool());
+    } else if (name == "Hint") {
+        SetHint(value.AsString());
+    } else if (name == "Animate") {
+        SetAnimate(value.AsBool());
+    } else if (name == "AnimateInterval") {
+        std::int64_t ms = value.AsInt();
+        if (ms < 0 || ms > static_cast<std::int64_t>(UINT_MAX))
+            throw EReadError(L"Invalid property value");
+        SetAnimateInterval(static_cast<UINT>(ms));
+    } else if (name == "OnDblClick") {
+        OnDblClick = event();
+    } else if (name == "OnClick") {
+        OnClick = event();
+    } else if (name == "Icon") {
+        // Only an empty icon: the application's icon is shown.
+        if (value.kind != TValue::Kind::Nil &&
+            !(value.kind == TValue::Kind::Binary && value.bytes.empty()))
+            throw EReadError(L"A tray icon image of its own is not supported");
+    } else {
+        return TComponent::ReadProperty(name, value, reader);
+    }
+    return true;
+}

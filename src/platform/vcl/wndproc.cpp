@@ -1,0 +1,192 @@
+// The window procedure of the windowed controls, their painting and the mouse.
+#include <windowsx.h>
+
+#include "vcl/controls.h"
+#include "vcl/cursors.h"
+#include "vcl/forms.h"
+#include "vcl/gdiutil.h"
+
+namespace {
+
+// The topmost visible graphic child at a client point, or null.
+TGraphicControl* GraphicChildAt(const std::vector<TControl*>& children, POINT pt) {
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* g = dynamic_cast<TGraphicControl*>(*it);
+        if (!g || !g->Visible()) continue;
+        RECT r = g->BoundsRect();
+        if (PtInRect(&r, pt)) return g;
+    }
+    return nullptr;
+}
+
+class PaintGuard {
+public:
+    explicit PaintGuard(HWND h) : FWnd(h), FDC(BeginPaint(h, &FPs)) {}
+    ~PaintGuard() { EndPaint(FWnd, &FPs); }  // validates even when painting failed
+    PaintGuard(const PaintGuard&) = delete;
+    PaintGuard& operator=(const PaintGuard&) = delete;
+    HDC DC() const { return FDC; }
+    const RECT& Area() const { return FPs.rcPaint; }
+
+private:
+    HWND FWnd;
+    PAINTSTRUCT FPs{};
+    HDC FDC;
+};
+
+// Everything into a bitmap first, then one copy to the screen: no flicker.
+void PaintBuffered(TWinControl& c, HWND h) {
+    PaintGuard paint(h);
+    if (!paint.DC()) return;
+    RECT client;
+    GetClientRect(h, &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    vclgdi::MemoryDC mem(paint.DC(), client.right, client.bottom);
+    HDC target = mem.Ok() ? mem.Get() : paint.DC();
+    const RECT& area = paint.Area();
+    {
+        vclgdi::SavedState saved(target);
+        IntersectClipRect(target, area.left, area.top, area.right, area.bottom);
+        c.PaintBackground(target);
+        c.PaintTo(target);
+    }
+    if (mem.Ok())
+        BitBlt(paint.DC(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+               mem.Get(), area.left, area.top, SRCCOPY);
+}
+
+}  // namespace
+
+LRESULT CALLBACK TWinControl::StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    TWinControl* self;
+    if (msg == WM_NCCREATE) {
+        self = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        if (self) self->FHandle = hwnd;
+    } else {
+        self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    }
+    if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        if (self->FHandle == hwnd) self->FHandle = nullptr;
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+    // No exception may unwind through the system's frames.
+    try {
+        return self->WndProc(msg, wParam, lParam);
+    } catch (...) {
+        if (Application) Application->HandleException();
+        return 0;
+    }
+}
+
+LRESULT TWinControl::DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(FHandle, msg, wParam, lParam);
+}
+
+LRESULT TWinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;  // WM_PAINT draws the background with the rest
+    case WM_PAINT:
+        PaintBuffered(*this, FHandle);
+        return 0;
+    case WM_PRINTCLIENT:
+        PaintBackground(reinterpret_cast<HDC>(wParam));
+        PaintTo(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == FHandle && LOWORD(lParam) == HTCLIENT) {
+            TCursor cursor = FCursor;
+            POINT pt;
+            if (GetCursorPos(&pt) && ScreenToClient(FHandle, &pt))
+                if (TGraphicControl* g = GraphicChildAt(FControls, pt))
+                    if (g->Cursor() != crDefault) cursor = g->Cursor();
+            if (cursor != crDefault) {
+                LPCWSTR id = vclcursor::SystemCursor(cursor);
+                ::SetCursor(id ? LoadCursorW(nullptr, id) : nullptr);
+                return TRUE;
+            }
+        }
+        break;  // the window class's arrow
+    case WM_LBUTTONDOWN:
+        SetCapture(FHandle);
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool pressed = GetCapture() == FHandle;
+        if (pressed) ReleaseCapture();
+        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        RECT client;
+        GetClientRect(FHandle, &client);
+        if (pressed && PtInRect(&client, pt)) {
+            if (TGraphicControl* g = GraphicChildAt(FControls, pt)) {
+                if (g->OnClick) g->OnClick(g);
+            } else {
+                Click();
+            }
+        }
+        return 0;
+    }
+    case WM_LBUTTONDBLCLK: {
+        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (TGraphicControl* g = GraphicChildAt(FControls, pt)) {
+            if (g->OnDblClick) g->OnDblClick(g);
+        } else {
+            DblClick();
+        }
+        return 0;
+    }
+    case WM_SIZE:
+        // Someone else moved or sized the child window: take its new bounds.
+        if (FParent && wParam != SIZE_MINIMIZED) {
+            RECT r;
+            GetWindowRect(FHandle, &r);
+            MapWindowPoints(HWND_DESKTOP, GetParent(FHandle), reinterpret_cast<POINT*>(&r), 2);
+            if (r.right - r.left != FWidth || r.bottom - r.top != FHeight) {
+                const int oldWidth = FWidth, oldHeight = FHeight;
+                FLeft = r.left;
+                FTop = r.top;
+                FWidth = r.right - r.left;
+                FHeight = r.bottom - r.top;
+                if (!Loading()) Resized(oldWidth, oldHeight);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return DefaultHandler(msg, wParam, lParam);
+}
+
+void TWinControl::PaintTo(HDC dc) {
+    Paint(dc);
+    // Graphic children in their order, a later one over an earlier one.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* c : children) {
+        auto* g = dynamic_cast<TGraphicControl*>(c);
+        if (!g || !g->Visible() || g->Width() <= 0 || g->Height() <= 0) continue;
+        vclgdi::SavedState saved(dc);
+        OffsetViewportOrgEx(dc, g->Left(), g->Top(), nullptr);
+        IntersectClipRect(dc, 0, 0, g->Width(), g->Height());
+        g->Paint(dc);
+    }
+}
+
+void TWinControl::PaintBackground(HDC dc) {
+    const SIZE size = dynamic_cast<TCustomForm*>(this)
+                          ? SIZE{static_cast<TCustomForm*>(this)->ClientWidth(),
+                                 static_cast<TCustomForm*>(this)->ClientHeight()}
+                          : SIZE{FWidth, FHeight};
+    if (!FTransparent || !FParent) {
+        if (FColor != clNone) vclgdi::FillSolid(dc, RECT{0, 0, size.cx, size.cy}, ColorToRGB(FColor));
+        return;
+    }
+    // What the parent shows here: its background, its content and its graphic
+    // children, moved so that our top left corner is the parent's (Left, Top).
+    vclgdi::SavedState saved(dc);
+    IntersectClipRect(dc, 0, 0, size.cx, size.cy);
+    OffsetViewportOrgEx(dc, -FLeft, -FTop, nullptr);
+    FParent->PaintBackground(dc);
+    FParent->PaintTo(dc);
+}

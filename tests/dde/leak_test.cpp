@@ -1,0 +1,212 @@
+// Many exchanges in a row leave memory, handles and window objects where they were.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "dde_test_util.h"
+#include "fake_browser.h"
+
+using namespace ddetest;
+
+namespace {
+
+struct Usage {
+    SIZE_T privateBytes = 0;
+    SIZE_T heapBytes = 0;
+    DWORD handles = 0;
+    DWORD gdi = 0;
+    DWORD user = 0;
+    int windows = 0;
+};
+
+BOOL CALLBACK CountOurs(HWND hwnd, LPARAM counter) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == GetCurrentProcessId()) ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
+// Bytes in use in all of this process's heaps.
+SIZE_T HeapBytesInUse() {
+    HANDLE heaps[64];
+    const DWORD n = GetProcessHeaps(64, heaps);
+    SIZE_T used = 0;
+    for (DWORD i = 0; i < n && i < 64; ++i) {
+        if (!HeapLock(heaps[i])) continue;
+        PROCESS_HEAP_ENTRY e{};
+        while (HeapWalk(heaps[i], &e))
+            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += e.cbData;
+        HeapUnlock(heaps[i]);
+    }
+    return used;
+}
+
+Usage Measure() {
+    Usage u;
+    PROCESS_MEMORY_COUNTERS_EX pmc{};
+    pmc.cb = sizeof pmc;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc),
+                             sizeof pmc))
+        // Wine leaves PrivateUsage at 0; its commit charge is the same figure.
+        u.privateBytes = pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage;
+    u.heapBytes = HeapBytesInUse();
+    GetProcessHandleCount(GetCurrentProcess(), &u.handles);
+    u.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    u.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    EnumWindows(CountOurs, reinterpret_cast<LPARAM>(&u.windows));
+    return u;
+}
+
+// One round as the program makes it; false when no reply came.
+bool Round(TDdeClientConv& c) {
+    char* reply = nullptr;
+    if (c.SetLink(L"ZbRounds", kTopic)) reply = c.RequestData(kItem);
+    c.CloseLink();
+    const bool ok = reply != nullptr;
+    StrDispose(reply);
+    return ok;
+}
+
+// The same round in bare DDEML calls: what the system library itself keeps.
+bool BareRound(const char* name = "ZbRounds") {
+    const DWORD inst = DdeInstance();
+    HSZ service = DdeCreateStringHandleA(inst, name, CP_WINANSI);
+    HSZ topic = DdeCreateStringHandleA(inst, "WWW_GetWindowInfo", CP_WINANSI);
+    bool ok = false;
+    if (HCONV conv = DdeConnect(inst, service, topic, nullptr)) {
+        CONVINFO info{};
+        info.cb = sizeof info;
+        DdeQueryConvInfo(conv, QID_SYNC, &info);
+        HSZ item = DdeCreateStringHandleA(inst, "0xffffffff", CP_WINANSI);
+        HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT, XTYP_REQUEST,
+                                             10000, nullptr);
+        DdeFreeStringHandle(inst, item);
+        if (data) {
+            const DWORD n = DdeGetData(data, nullptr, 0, 0);
+            char* buf = StrAlloc(n + 1);
+            ok = DdeGetData(data, reinterpret_cast<LPBYTE>(buf), n, 0) == n;
+            StrDispose(buf);
+            DdeFreeDataHandle(data);
+        }
+        DdeDisconnect(conv);
+    }
+    DdeFreeStringHandle(inst, service);
+    DdeFreeStringHandle(inst, topic);
+    return ok;
+}
+
+// References to the name's string handle that this instance still holds, freed
+// one by one until the library refuses (it holds none then).
+int HeldReferences(const char* name) {
+    const DWORD inst = DdeInstance();
+    HSZ h = DdeCreateStringHandleA(inst, name, CP_WINANSI);
+    int frees = 0;
+    while (h && frees < 100 && DdeFreeStringHandle(inst, h)) ++frees;
+    return frees - 1;
+}
+
+struct Held {
+    int service, topic, item;
+    bool operator==(const Held& o) const {
+        return service == o.service && topic == o.topic && item == o.item;
+    }
+};
+
+Held HeldAfter(const char* service) {
+    return {HeldReferences(service), HeldReferences("WWW_GetWindowInfo"),
+            HeldReferences("0xffffffff")};
+}
+
+}  // namespace
+
+TEST(DdeLeak, StringHandlesAreFreedOnEveryPath) {
+    using zbtest::FakeMode;
+    const struct {
+        const char* service;
+        FakeMode mode;
+        bool serve;
+    } cases[] = {
+        {"ZbRefsAnswer", FakeMode::Answer, true},
+        {"ZbRefsNoData", FakeMode::NoData, true},
+        {"ZbRefsRefuse", FakeMode::Refuse, true},
+        {"ZbRefsNobody", FakeMode::ListenOnly, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.service);
+        zbtest::FakeBrowserOptions o;
+        o.service = AnsiToWide(k.service);
+        o.mode = k.mode;
+        std::unique_ptr<zbtest::FakeBrowser> server;
+        if (k.serve) server.reset(new zbtest::FakeBrowser(o));
+        ASSERT_TRUE(!server || server->Started());
+
+        // Counting takes the references away, also those that earlier cases left
+        // in the library: start each case from none.
+        HeldAfter(k.service);
+        BareRound(k.service);
+        const Held bare = HeldAfter(k.service);
+        TDdeClientConv c(nullptr);
+        Reply r = Exchange(c, o.service);
+        const Held ours = HeldAfter(k.service);
+        EXPECT_TRUE(ours == bare) << "left referenced: service " << ours.service << " (bare "
+                                  << bare.service << "), topic " << ours.topic << " ("
+                                  << bare.topic << "), item " << ours.item << " (" << bare.item
+                                  << ")";
+    }
+}
+
+// Wine's DDEML itself keeps some memory for every conversation and every reply
+// (about 86 bytes a round here), so the heap is measured against the same
+// rounds made in bare DDEML calls; the rest must not move at all.
+TEST(DdeLeak, TwoThousandRoundsKeepTheProcessWhereItWas) {
+    zbtest::FakeBrowserOptions o;
+    o.service = L"ZbRounds";
+    zbtest::FakeBrowser server(o);
+    ASSERT_TRUE(server.Started()) << testing::PrintToString(server.Error());
+
+    const int rounds = 2000;
+    TDdeClientConv c(nullptr);
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(Round(c) && BareRound()) << "warm-up round " << i;
+
+    const long long bare0 = static_cast<long long>(HeapBytesInUse());
+    for (int i = 0; i < rounds; ++i) BareRound();
+    const long long bareGrowth = static_cast<long long>(HeapBytesInUse()) - bare0;
+
+    const Usage before = Measure();
+    int answered = 0;
+    LARGE_INTEGER f, t0, t1;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t0);
+    for (int i = 0; i < rounds; ++i) answered += Round(c) ? 1 : 0;
+    QueryPerformanceCounter(&t1);
+    const Usage after = Measure();
+
+    EXPECT_EQ(answered, rounds);
+    EXPECT_TRUE(IsClosed(c));
+    const long long growth =
+        static_cast<long long>(after.heapBytes) - static_cast<long long>(before.heapBytes);
+    EXPECT_LE(growth, bareGrowth + 16 * 1024)
+        << "heap growth " << growth << " bytes, bare DDEML rounds " << bareGrowth;
+    EXPECT_LE(after.privateBytes, before.privateBytes + 1024 * 1024)
+        << "private bytes " << before.privateBytes << " -> " << after.privateBytes;
+    EXPECT_LE(after.handles, before.handles + 4) << before.handles << " -> " << after.handles;
+    EXPECT_LE(after.gdi, before.gdi + 2) << before.gdi << " -> " << after.gdi;
+    EXPECT_LE(after.user, before.user + 2) << before.user << " -> " << after.user;
+    EXPECT_EQ(after.windows, before.windows) << "top-level windows of this process";
+
+    const double us = 1e6 * double(t1.QuadPart - t0.QuadPart) / double(f.QuadPart) / rounds;
+    std::printf("[ figures  ] connect+request+disconnect: %.0f us per round (%d rounds)\n"
+                "[ figures  ] heap growth %lld bytes (bare DDEML: %lld), private %lu -> %lu, "
+                "handles %lu -> %lu, GDI %lu -> %lu, USER %lu -> %lu, windows %d -> %d\n",
+                us, rounds, growth, bareGrowth,
+                static_cast<unsigned long>(before.privateBytes),
+                static_cast<unsigned long>(after.privateBytes),
+                static_cast<unsigned long>(before.handles), static_cast<unsigned long>(after.handles),
+                static_cast<unsigned long>(before.gdi), static_cast<unsigned long>(after.gdi),
+                static_cast<unsigned long>(before.user), static_cast<unsigned long>(after.user),
+                before.windows, after.windows);
+}

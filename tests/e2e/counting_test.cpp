@@ -1,0 +1,100 @@
+// The real program with a fake browser in front: watched seconds show on the LED clock.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "fake_browser.h"
+#include "ui.h"
+#include "zembrot_app.h"
+
+using namespace zbtest;
+
+namespace {
+
+// Seconds on the clock, from its window text "hh:nn:ss" (any separator).
+int LedSeconds(HWND led) {
+    const std::wstring t = WindowText(led);
+    if (t.size() != 8) return -1;
+    return std::stoi(t.substr(0, 2)) * 3600 + std::stoi(t.substr(3, 2)) * 60 + std::stoi(t.substr(6, 2));
+}
+
+struct BrowserCase {
+    const wchar_t* windowClass;
+    const wchar_t* service;
+    const char* reply;  // in that browser's own reply format
+};
+
+class CountsAWatchedSite : public ::testing::TestWithParam<BrowserCase> {};
+
+TEST_P(CountsAWatchedSite, AboutOneSecondPerSecond) {
+    const BrowserCase& c = GetParam();
+    ZembrotApp app;
+    FakeBrowserOptions o;
+    o.windowClass = c.windowClass;
+    o.service = c.service;
+    o.reply = c.reply;
+    o.foreground = true;
+    FakeBrowser browser(o);
+    ASSERT_TRUE(browser.Started()) << std::string(browser.Error().begin(), browser.Error().end());
+    ASSERT_EQ(GetForegroundWindow(), browser.Window());
+    const HWND led = app.Led();
+    ASSERT_NE(led, nullptr);
+    const int before = LedSeconds(led);
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(WaitUntil([&] { return LedSeconds(led) >= before + 3; }, 8000))
+        << "clock at " << LedSeconds(led);
+    const double elapsed = (GetTickCount() - start) / 1000.0;
+    EXPECT_GT(elapsed, 1.5) << "more than one second per second";
+    EXPECT_GE(browser.Requests(), 3);
+    EXPECT_EQ(browser.LastItem(), "0xffffffff");
+    EXPECT_TRUE(app.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Browsers, CountsAWatchedSite,
+    ::testing::Values(
+        BrowserCase{L"MozillaWindowClass", L"Firefox",
+                    "\"http://www.youtube.com/watch?v=1\",\"YouTube\",\"\""},
+        BrowserCase{L"IEFrame", L"IExplore", "\"http://www.facebook.com/\",\"Facebook\""},
+        BrowserCase{L"OperaWindowClass", L"Opera", "\"http://www.youtube.com/\",\"YouTube\",\"\""}));
+
+struct IdleCase {
+    const char* why;
+    const wchar_t* windowClass;
+    FakeMode mode;
+    const char* reply;
+};
+
+class CountsNothing : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(CountsNothing, ClockStaysAtZero) {
+    const IdleCase& c = GetParam();
+    ZembrotApp app;
+    FakeBrowserOptions o;
+    o.windowClass = c.windowClass;
+    o.mode = c.mode;
+    o.reply = c.reply;
+    o.foreground = true;
+    FakeBrowser browser(o);
+    ASSERT_TRUE(browser.Started());
+    // Three ticks or so with the fake browser in front.
+    WaitUntil([] { return false; }, 3500);
+    EXPECT_EQ(WindowText(app.Led()), L"00:00:00") << c.why;
+    EXPECT_TRUE(app.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountsNothing,
+    ::testing::Values(
+        IdleCase{"https address", L"MozillaWindowClass", FakeMode::Answer,
+                 "\"https://www.youtube.com/\",\"YouTube\",\"\""},
+        IdleCase{"host in upper case", L"MozillaWindowClass", FakeMode::Answer,
+                 "\"http://WWW.YOUTUBE.COM/\",\"YouTube\",\"\""},
+        IdleCase{"no browser in front", L"Notepad", FakeMode::Answer,
+                 "\"http://www.youtube.com/\",\"YouTube\",\"\""},
+        IdleCase{"browser that does not answer", L"MozillaWindowClass", FakeMode::ListenOnly,
+                 "\"http://www.youtube.com/\",\"YouTube\",\"\""}));
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "dib.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+TDib::TDib(int width, int height, COLORREF background) : FWidth(width), FHeight(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    FDC = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    FBitmap = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!FDC || !FBitmap) throw std::runtime_error("no memory bitmap");
+    FBits = static_cast<std::uint32_t*>(bits);
+    FOld = SelectObject(FDC, FBitmap);
+    const std::uint32_t px = (GetRValue(background) << 16) | (GetGValue(background) << 8) |
+                             GetBValue(background);
+    std::fill(FBits, FBits + width * height, px);
+}
+
+TDib::~TDib() {
+    SelectObject(FDC, FOld);
+    DeleteObject(FBitmap);
+    DeleteDC(FDC);
+}
+
+TRgb TDib::At(int x, int y) const {
+    GdiFlush();
+    const std::uint32_t px = FBits[y * FWidth + x];
+    return {static_cast<int>((px >> 16) & 0xFF), static_cast<int>((px >> 8) & 0xFF),
+            static_cast<int>(px & 0xFF)};
+}
+
+bool TDib::SaveBmp(const std::wstring& path) const {
+    GdiFlush();
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof(info);
+    info.biWidth = FWidth;
+    info.biHeight = -FHeight;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    const DWORD size = static_cast<DWORD>(FWidth * FHeight * 4);
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + size;
+    FILE* f = _wfopen(path.c_str(), L"wb");
+    if (!f) return false;
+    const bool ok = fwrite(&file, sizeof(file), 1, f) == 1 && fwrite(&info, sizeof(info), 1, f) == 1 &&
+                    fwrite(FBits, size, 1, f) == 1;
+    return fclose(f) == 0 && ok;
+}
+
+TRgb Rgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+int Distance(const TRgb& a, const TRgb& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+TRgb Blend(const TRgb& back, const TRgb& c, int alpha) {
+    auto mix = [alpha](int b, int v) { return b + (v - b) * alpha / 255; };
+    return {mix(back.r, c.r), mix(back.g, c.g), mix(back.b, c.b)};
+}
+
+std::string ToString(const TRgb& c) {
+    char text[40];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", c.r, c.g, c.b);
+    return text;
+}

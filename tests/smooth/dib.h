@@ -1,0 +1,40 @@
+#pragma once
+// A 32-bit top-down memory bitmap selected into a memory DC, for pixel checks.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+struct TRgb {
+    int r, g, b;
+};
+
+class TDib {
+public:
+    TDib(int width, int height, COLORREF background);
+    ~TDib();
+    TDib(const TDib&) = delete;
+    TDib& operator=(const TDib&) = delete;
+
+    HDC DC() const { return FDC; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    RECT Rect() const { return {0, 0, FWidth, FHeight}; }
+    TRgb At(int x, int y) const;
+    // Writes the bitmap as a .bmp file; false when it cannot.
+    bool SaveBmp(const std::wstring& path) const;
+
+private:
+    int FWidth, FHeight;
+    HDC FDC = nullptr;
+    HBITMAP FBitmap = nullptr;
+    HGDIOBJ FOld = nullptr;
+    std::uint32_t* FBits = nullptr;
+};
+
+TRgb Rgb(COLORREF c);
+// Largest difference of the three channels.
+int Distance(const TRgb& a, const TRgb& b);
+// c at opacity alpha over back.
+TRgb Blend(const TRgb& back, const TRgb& c, int alpha);
+std::string ToString(const TRgb& c);
