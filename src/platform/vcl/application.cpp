@@ -111,6 +111,12 @@ void TApplication::FormCreated(TCustomForm* form) {
     }
 }
 
+void TApplication::FormFailed(TCustomForm* form) {
+    HandleException();
+    delete form;
+    Terminate();
+}
+
 void TApplication::Run() {
     try {
         if (FMainForm) {
@@ -137,16 +143,20 @@ void TApplication::Run() {
             FTerminated = true;
             break;
         }
-        try {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        } catch (...) {
-            HandleException();
-        }
+        Dispatch(msg);
     }
     // Terminate posted WM_QUIT; the loop may have ended on the flag before it came.
     MSG quit;
     PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+void TApplication::Dispatch(const MSG& msg) {
+    try {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    } catch (...) {
+        HandleException();
+    }
 }
 
 void TApplication::ProcessMessages() {
@@ -156,12 +166,7 @@ void TApplication::ProcessMessages() {
             FTerminated = true;
             break;
         }
-        try {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        } catch (...) {
-            HandleException();
-        }
+        Dispatch(msg);
     }
 }
 
@@ -174,7 +179,7 @@ void TApplication::Minimize() {
     if (FMinimized) return;
     FMinimized = true;
     if (FMainForm) FMainForm->SetWindowState(wsMinimized);
-    DoMinimize();
+    FireEvents(&TApplicationEvents::OnMinimize);
 }
 
 void TApplication::Restore() {
@@ -186,7 +191,7 @@ void TApplication::Restore() {
         ShowWindow(h, SW_RESTORE);
         FMainForm->FWindowState = wsNormal;
     }
-    DoRestore();
+    FireEvents(&TApplicationEvents::OnRestore);
 }
 
 void TApplication::BringToFront() {
@@ -195,24 +200,13 @@ void TApplication::BringToFront() {
     if (w && IsWindowVisible(w) && IsWindowEnabled(w)) SetForegroundWindow(w);
 }
 
-void TApplication::DoMinimize() {
+void TApplication::FireEvents(TNotifyEvent TApplicationEvents::*event) {
     const std::vector<TApplicationEvents*> events = FEvents;
     for (TApplicationEvents* e : events) {
         // An earlier handler may have freed it.
         if (std::find(FEvents.begin(), FEvents.end(), e) == FEvents.end()) continue;
-        if (e->OnMinimize) {
-            const TNotifyEvent handler = e->OnMinimize;
-            handler(this);
-        }
-    }
-}
-
-void TApplication::DoRestore() {
-    const std::vector<TApplicationEvents*> events = FEvents;
-    for (TApplicationEvents* e : events) {
-        if (std::find(FEvents.begin(), FEvents.end(), e) == FEvents.end()) continue;
-        if (e->OnRestore) {
-            const TNotifyEvent handler = e->OnRestore;
+        if (e->*event) {
+            const TNotifyEvent handler = e->*event;
             handler(this);
         }
     }

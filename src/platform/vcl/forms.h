@@ -106,7 +106,13 @@ public:
     void CreateForm(F*& ref) {
         F* form = new F(this);
         ref = form;
-        form->InitFromResource(ResourceNameOf(F::StaticClassName), F::Published());
+        try {
+            form->InitFromResource(ResourceNameOf(F::StaticClassName), F::Published());
+        } catch (...) {
+            ref = nullptr;
+            FormFailed(form);
+            return;
+        }
         FormCreated(form);
     }
 
@@ -145,8 +151,10 @@ public:
 private:
     static std::wstring ResourceNameOf(const char* className);
     void FormCreated(TCustomForm* form);
-    void DoMinimize();
-    void DoRestore();
+    // A form whose resource cannot be read: the error box, and the program ends.
+    void FormFailed(TCustomForm* form);
+    void FireEvents(TNotifyEvent TApplicationEvents::*event);
+    void Dispatch(const MSG& msg);
     static LRESULT CALLBACK AppWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
     HWND FHandle = nullptr;
