@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_browser.h"
 #include "input.h"
 #include "process.h"
 #include "ui.h"
@@ -91,6 +92,29 @@ TEST_F(Tray, EachButtonsDoubleClickBringsTheWindowBack) {
             << " " << after.right << "," << after.bottom;
         EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app.Window(); }, 3000));
     }
+    EXPECT_TRUE(app.Close());
+}
+
+TEST_F(Tray, CountingGoesOnWhileHiddenAndTheTooltipFollows) {
+    ZembrotApp app;
+    PostMessageW(app.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_EQ(IconsWhen(1).size(), 1u);
+    FakeBrowserOptions o;
+    o.reply = "\"http://www.youtube.com/\",\"YouTube\",\"\"";
+    o.foreground = true;
+    FakeBrowser browser(o);
+    ASSERT_TRUE(browser.Started());
+    std::wstring first;
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto icons = WineTrayIcons();
+        if (icons.size() == 1 && icons[0].tip.rfind(L"Zembrot: ", 0) == 0) first = icons[0].tip;
+        return !first.empty();
+    }, 8000));
+    EXPECT_TRUE(WaitUntil([&] {
+        const auto icons = WineTrayIcons();
+        return icons.size() == 1 && icons[0].tip.rfind(L"Zembrot: ", 0) == 0 && icons[0].tip != first;
+    }, 5000)) << "the tooltip stayed at " << std::string(first.begin(), first.end());
+    EXPECT_NE(WindowText(app.Led()), L"00:00:00");
     EXPECT_TRUE(app.Close());
 }
 
