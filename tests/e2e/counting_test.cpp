@@ -20,6 +20,17 @@ int LedSeconds(HWND led) {
     return std::stoi(t.substr(0, 2)) * 3600 + std::stoi(t.substr(3, 2)) * 60 + std::stoi(t.substr(6, 2));
 }
 
+FakeBrowserOptions InFront(const wchar_t* windowClass, const wchar_t* service, FakeMode mode,
+                           const char* reply) {
+    FakeBrowserOptions o;
+    o.windowClass = windowClass;
+    o.service = service;
+    o.mode = mode;
+    o.reply = reply;
+    o.foreground = true;
+    return o;
+}
+
 struct BrowserCase {
     const wchar_t* windowClass;
     const wchar_t* service;
@@ -31,12 +42,7 @@ class CountsAWatchedSite : public ::testing::TestWithParam<BrowserCase> {};
 TEST_P(CountsAWatchedSite, AboutOneSecondPerSecond) {
     const BrowserCase& c = GetParam();
     ZembrotApp app;
-    FakeBrowserOptions o;
-    o.windowClass = c.windowClass;
-    o.service = c.service;
-    o.reply = c.reply;
-    o.foreground = true;
-    FakeBrowser browser(o);
+    FakeBrowser browser(InFront(c.windowClass, c.service, FakeMode::Answer, c.reply));
     ASSERT_TRUE(browser.Started()) << std::string(browser.Error().begin(), browser.Error().end());
     ASSERT_EQ(GetForegroundWindow(), browser.Window());
     const HWND led = app.Led();
@@ -72,12 +78,7 @@ class CountsNothing : public ::testing::TestWithParam<IdleCase> {};
 TEST_P(CountsNothing, ClockStaysAtZero) {
     const IdleCase& c = GetParam();
     ZembrotApp app;
-    FakeBrowserOptions o;
-    o.windowClass = c.windowClass;
-    o.mode = c.mode;
-    o.reply = c.reply;
-    o.foreground = true;
-    FakeBrowser browser(o);
+    FakeBrowser browser(InFront(c.windowClass, L"Firefox", c.mode, c.reply));
     ASSERT_TRUE(browser.Started());
     // Three ticks or so with the fake browser in front.
     WaitUntil([] { return false; }, 3500);

@@ -71,6 +71,12 @@ COLORREF ScreenPixel(int x, int y) {
     return c;
 }
 
+COLORREF ClientPixel(HWND w, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(w, &p);
+    return ScreenPixel(p.x, p.y);
+}
+
 bool ColorNear(COLORREF a, COLORREF b, int tolerance) {
     return std::abs(int(GetRValue(a)) - int(GetRValue(b))) <= tolerance &&
            std::abs(int(GetGValue(a)) - int(GetGValue(b))) <= tolerance &&

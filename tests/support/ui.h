@@ -26,6 +26,8 @@ HWND FindChildByText(HWND parent, const std::wstring& text);
 
 // One pixel of the screen, as 0x00BBGGRR.
 COLORREF ScreenPixel(int x, int y);
+// One pixel of the screen at a point of a window's client area.
+COLORREF ClientPixel(HWND w, int x, int y);
 // True when each of the three channels differs by at most tolerance.
 bool ColorNear(COLORREF a, COLORREF b, int tolerance);
 
