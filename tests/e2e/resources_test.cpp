@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "process.h"
@@ -85,6 +88,39 @@ TEST(Resources, FormStreamIsThere) {
     const std::string form = m.Bytes(L"TFORM1", RT_RCDATA);
     ASSERT_GT(form.size(), 4u);
     EXPECT_EQ(form.compare(0, 4, "TPF0"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The DLLs that the program imports, from its import directory.
+std::vector<std::string> ImportedDlls() {
+    std::vector<std::string> names;
+    HMODULE image = LoadLibraryExW(Beside(L"zembrot.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (!image) return names;
+    const auto* base = reinterpret_cast<const BYTE*>(image);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+    const DWORD rva = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + rva); rva && d->Name; ++d) {
+        std::string name(reinterpret_cast<const char*>(base + d->Name));
+        for (char& c : name) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        names.push_back(name);
+    }
+    FreeLibrary(image);
+    return names;
+}
+
+TEST(Executable, NeedsNoDllBeyondThoseOfWindows) {
+    const std::vector<std::string> system = {"kernel32.dll", "user32.dll", "gdi32.dll",
+                                             "shell32.dll", "ole32.dll",  "gdiplus.dll",
+                                             "msvcrt.dll",   "advapi32.dll", "comctl32.dll",
+                                             "msimg32.dll"};
+    const std::vector<std::string> dlls = ImportedDlls();
+    ASSERT_FALSE(dlls.empty());
+    for (const std::string& dll : dlls)
+        EXPECT_NE(std::find(system.begin(), system.end(), dll), system.end()) << dll;
 }
 
 }  // namespace
