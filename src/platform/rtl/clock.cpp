@@ -4,9 +4,10 @@
 #include "rtl/sysutils.h"
 
 namespace {
+// Never destroyed: it outlives every static object that reads the clock at the end.
 std::function<TDateTime()>& NowFunction() {
-    static std::function<TDateTime()> f;
-    return f;
+    static std::function<TDateTime()>* const f = new std::function<TDateTime()>();
+    return *f;
 }
 
 TDateTime SystemNow() {

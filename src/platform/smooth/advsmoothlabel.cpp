@@ -14,7 +14,7 @@ TAdvSmoothLabel::TAdvSmoothLabel(TComponent* AOwner) : TWinControl(AOwner) {
     CaptionShadow.ColorEnd = clSilver;
     auto repaint = [this] { InvalidateControl(*this); };
     Fill.OnChange = repaint;
-    Caption.OnTextChange = [this](const std::wstring& text) { ShowText(*this, text); };
+    Caption.OnTextChange = [this](const std::wstring& text) { SetText(text); };
     Caption.OnChange = repaint;
     CaptionShadow.OnTextChange = [this](const std::wstring&) {
         if (FCaptionShadowVisible) InvalidateControl(*this);

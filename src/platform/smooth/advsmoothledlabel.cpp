@@ -16,8 +16,7 @@ TAdvSmoothLedLabel::TAdvSmoothLedLabel(TComponent* AOwner) : TWinControl(AOwner)
 }
 
 void TAdvSmoothLedLabel::UpdateDisplay() {
-    const std::wstring text = Caption.DisplayText();
-    if (text != Text()) ShowText(*this, text);
+    SetText(Caption.DisplayText());  // the window text; a repaint only when it changed
 }
 
 bool TAdvSmoothLedLabel::ReadProperty(const std::string& name, const TValue& value,

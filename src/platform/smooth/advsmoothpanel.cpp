@@ -16,7 +16,7 @@ TAdvSmoothPanel::TAdvSmoothPanel(TComponent* AOwner) : TWinControl(AOwner) {
     Fill.GradientMirrorType = gtVertical;
     Fill.BorderColor = 0xE3B28D;
     Fill.OnChange = [this] { InvalidateControl(*this); };
-    Caption.OnTextChange = [this](const std::wstring& text) { ShowText(*this, text); };
+    Caption.OnTextChange = [this](const std::wstring& text) { SetText(text); };
     Caption.OnChange = [this] { InvalidateControl(*this); };
 }
 

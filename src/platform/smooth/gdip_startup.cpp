@@ -1,6 +1,4 @@
 // GDI+ start-up and shutdown for the smooth controls.
-#include <memory>
-
 #include "smooth/gdip.h"
 #include "vcl/classes.h"
 
@@ -42,19 +40,21 @@ private:
 enum class TState { NotStarted, Running, Failed, Finished };
 
 TState gState = TState::NotStarted;
-std::unique_ptr<TGdiplusSession> gSession;
+// Ended only by ShutdownGdiplus: a static destructor could run before the forms are gone.
+TGdiplusSession* gSession = nullptr;
 
 }  // namespace
 
 bool EnsureGdiplus() {
     if (gState == TState::NotStarted) {
-        gSession = std::make_unique<TGdiplusSession>();
+        gSession = new TGdiplusSession();
         if (gSession->Started()) {
             gState = TState::Running;
             // Runs after the forms (and with them every GDI+ object) are gone.
             AddFinalization(&ShutdownGdiplus);
         } else {
-            gSession.reset();
+            delete gSession;
+            gSession = nullptr;
             gState = TState::Failed;
         }
     }
@@ -63,7 +63,8 @@ bool EnsureGdiplus() {
 
 void ShutdownGdiplus() {
     if (gState != TState::Running) return;
-    gSession.reset();
+    delete gSession;
+    gSession = nullptr;
     // No restart: objects made after this would outlive any later shutdown.
     gState = TState::Finished;
 }

@@ -3,18 +3,10 @@
 
 #include <iterator>
 
+#include "vcl/filer.h"
+
 namespace smooth {
 namespace {
-
-std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
-
-template <class E, std::size_t N>
-E Lookup(const TValue& value, const char* const (&names)[N], const char* what) {
-    const std::string& ident = value.AsIdent();
-    for (std::size_t i = 0; i < N; ++i)
-        if (ident == names[i]) return static_cast<E>(i);
-    throw EReadError(L"Invalid " + Wide(what) + L" " + Wide(ident));
-}
 
 // In the order of the enumerations in styles.h.
 const char* const kGradients[] = {"gtSolid", "gtVertical", "gtHorizontal", "gtForwardDiagonal",
@@ -28,29 +20,28 @@ const char* const kLocations[] = {"plTopLeft", "plTopCenter", "plTopRight", "plC
 }  // namespace
 
 TGDIPGradient GradientFromValue(const TValue& value) {
-    return Lookup<TGDIPGradient>(value, kGradients, "gradient type");
+    return static_cast<TGDIPGradient>(filer::IdentIndex(value, kGradients, L"gradient type"));
 }
 
 TFillRoundingType RoundingTypeFromValue(const TValue& value) {
-    return Lookup<TFillRoundingType>(value, kRoundings, "rounding type");
+    return static_cast<TFillRoundingType>(filer::IdentIndex(value, kRoundings, L"rounding type"));
 }
 
 TCaptionLocation LocationFromValue(const TValue& value) {
-    return Lookup<TCaptionLocation>(value, kLocations, "caption location");
+    return static_cast<TCaptionLocation>(
+        filer::IdentIndex(value, kLocations, L"caption location"));
 }
 
 std::string HatchStyleFromValue(const TValue& value) {
     const std::string& ident = value.AsIdent();
     const std::string prefix = "HatchStyle";
     if (ident.size() <= prefix.size() || ident.compare(0, prefix.size(), prefix) != 0)
-        throw EReadError(L"Invalid hatch style " + Wide(ident));
+        throw EReadError(L"Invalid hatch style " + filer::Wide(ident));
     return ident;
 }
 
 int IntFromValue(const TValue& value, int low, int high) {
-    const std::int64_t i = value.AsInt();
-    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
-    return static_cast<int>(i);
+    return filer::IntIn(value, low, high);
 }
 
 int ByteFromValue(const TValue& value) { return IntFromValue(value, 0, 255); }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "smooth/idents.h"
+#include "vcl/filer.h"
 
 using namespace smooth;
 
@@ -85,13 +86,8 @@ TLedStyle TAdvSmoothLedLabelCaption::Style() const {
 bool TAdvSmoothLedLabelCaption::ReadProperty(const std::string& name, const TValue& value,
                                              TReader&) {
     if (name == "ValueType") {
-        const std::string& ident = value.AsIdent();
-        if (ident == "vtNormal")
-            SetValueType(vtNormal);
-        else if (ident == "vtDateTime")
-            SetValueType(vtDateTime);
-        else
-            throw EReadError(L"Invalid value type " + std::wstring(ident.begin(), ident.end()));
+        static const char* const types[] = {"vtNormal", "vtDateTime"};
+        SetValueType(static_cast<TLedValueType>(filer::IdentIndex(value, types, L"value type")));
         return true;
     }
     if (name == "TimeValue") {

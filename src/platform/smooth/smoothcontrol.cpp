@@ -1,15 +1,9 @@
 #include "smooth/smoothcontrol.h"
 
-
 namespace smooth {
 
 void InvalidateControl(TWinControl& control) {
     if (control.HandleAllocated()) control.Invalidate();
-}
-
-void ShowText(TWinControl& control, const std::wstring& text) {
-    control.SetText(text);
-    InvalidateControl(control);
 }
 
 bool ReadCommonProperty(TWinControl& control, std::wstring& version, const std::string& name,

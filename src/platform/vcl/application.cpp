@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "rtl/sysstr.h"
 #include "vcl/appevnts.h"
 #include "vcl/forms.h"
+#include "vcl/wndclass.h"
 
 TApplication* Application = nullptr;
 
@@ -15,24 +17,15 @@ constexpr const wchar_t* kWindowClass = L"TApplication";
 
 // The executable's file name without its folder and extension.
 std::wstring ExecutableTitle() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name(path, n < MAX_PATH ? n : 0);
+    // Room for long paths: a cut-off path would lose the very part we want.
+    std::wstring name(32768, L'\0');
+    const DWORD n = GetModuleFileNameW(nullptr, &name[0], static_cast<DWORD>(name.size()));
+    name.resize(n < name.size() ? n : 0);
     const std::size_t slash = name.find_last_of(L"\\/");
     if (slash != std::wstring::npos) name.erase(0, slash + 1);
     const std::size_t dot = name.rfind(L'.');
     if (dot != std::wstring::npos && dot > 0) name.erase(dot);
     return name;
-}
-
-std::wstring FromAnsi(const char* text) {
-    if (!text || !*text) return {};
-    const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (n <= 1) return {};
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, -1, &w[0], n);
-    w.resize(static_cast<std::size_t>(n - 1));
-    return w;
 }
 
 // The application lives from static initialisation to the end of the program:
@@ -60,15 +53,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(Exec
     HINSTANCE instance = GetModuleHandleW(nullptr);
     FIcon = LoadIconW(instance, L"MAINICON");
     if (!FIcon) FIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(instance, kWindowClass, &wc)) {
-        wc.lpfnWndProc = &TApplication::AppWndProc;
-        wc.hInstance = instance;
-        wc.hIcon = FIcon;
-        wc.lpszClassName = kWindowClass;
-        RegisterClassExW(&wc);
-    }
+    vclwnd::RegisterWindowClass(kWindowClass, &TApplication::AppWndProc, 0, FIcon);
     // Never shown, and off the taskbar: the main form carries the button.
     FHandle = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
@@ -113,6 +98,7 @@ void TApplication::FormCreated(TCustomForm* form) {
 
 void TApplication::FormFailed(TCustomForm* form) {
     HandleException();
+    form->DoDestroy();  // while the derived form still exists
     delete form;
     Terminate();
 }
@@ -231,7 +217,7 @@ void TApplication::HandleException() {
         } catch (const Exception& e) {
             ShowException(e);
         } catch (const std::exception& e) {
-            ShowException(Exception(FromAnsi(e.what())));
+            ShowException(Exception(AnsiToWide(e.what() ? e.what() : "")));
         } catch (...) {
             ShowException(Exception(L"An unexpected error occurred"));
         }

@@ -2,6 +2,10 @@
 #include "vcl/controls.h"
 
 #include "vcl/cursors.h"
+#include "vcl/filer.h"
+
+using filer::IntIn;
+using filer::Wide;
 
 namespace {
 
@@ -15,14 +19,6 @@ struct InheritingFont {
     InheritingFont(const InheritingFont&) = delete;
     InheritingFont& operator=(const InheritingFont&) = delete;
 };
-
-int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
-    std::int64_t i = value.AsInt();
-    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
-    return static_cast<int>(i);
-}
-
-std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 // Stored positions and sizes; far outside any screen means a broken stream.
 constexpr int kMaxCoord = 1 << 20;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "vcl/filer.h"
 #include "vcl/gdiutil.h"
 
 TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -65,21 +66,14 @@ void TBevel::Paint(HDC dc) {
 
 bool TBevel::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
     if (name == "Shape") {
-        static const char* const names[] = {"bsBox",       "bsFrame",      "bsTopLine", "bsBottomLine",
-                                            "bsLeftLine",  "bsRightLine",  "bsSpacer"};
-        const std::string& ident = value.AsIdent();
-        for (int k = 0; k < 7; ++k)
-            if (ident == names[k]) {
-                SetShape(static_cast<TBevelShape>(k));
-                return true;
-            }
-        throw EReadError(L"Invalid bevel shape " + std::wstring(ident.begin(), ident.end()));
+        static const char* const shapes[] = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
+                                             "bsLeftLine", "bsRightLine", "bsSpacer"};
+        SetShape(static_cast<TBevelShape>(filer::IdentIndex(value, shapes, L"bevel shape")));
+        return true;
     }
     if (name == "Style") {
-        const std::string& ident = value.AsIdent();
-        if (ident == "bsLowered") SetStyle(bsLowered);
-        else if (ident == "bsRaised") SetStyle(bsRaised);
-        else throw EReadError(L"Invalid bevel style " + std::wstring(ident.begin(), ident.end()));
+        static const char* const styles[] = {"bsLowered", "bsRaised"};
+        SetStyle(static_cast<TBevelStyle>(filer::IdentIndex(value, styles, L"bevel style")));
         return true;
     }
     return TGraphicControl::ReadProperty(name, value, reader);

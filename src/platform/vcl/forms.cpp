@@ -1,34 +1,15 @@
 // Forms: the stored settings, loading from the form stream, scaling, create and destroy.
 #include "vcl/forms.h"
 
+#include "vcl/filer.h"
 #include "vcl/gdiutil.h"
+
+using filer::IntIn;
+using filer::Wide;
 
 namespace {
 
-int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
-    std::int64_t i = value.AsInt();
-    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
-    return static_cast<int>(i);
-}
-
-std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-
-// The index of ident in names, or EReadError.
-template <std::size_t N>
-int IdentIndex(const TValue& value, const char* const (&names)[N]) {
-    const std::string& ident = value.AsIdent();
-    for (std::size_t k = 0; k < N; ++k)
-        if (ident == names[k]) return static_cast<int>(k);
-    throw EReadError(L"Invalid property value " + Wide(ident));
-}
-
-bool IsClassName(const std::string& s) {
-    if (s.empty() || s.size() > 200) return false;
-    for (char c : s)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            return false;
-    return true;
-}
+bool IsClassName(const std::string& s) { return s.size() <= 200 && filer::IsIdent(s, false); }
 
 // The height of a line of text in this font on the screen.
 int TextLineHeight(TFont& font) {
@@ -123,7 +104,7 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "ClientHeight") {
         SetClientSize(FClientWidth, IntIn(value, 0, kMaxClient));
     } else if (name == "BorderStyle") {
-        FBorderStyle = static_cast<TFormBorderStyle>(IdentIndex(value, kBorderStyles));
+        FBorderStyle = static_cast<TFormBorderStyle>(filer::IdentIndex(value, kBorderStyles, L"property value"));
     } else if (name == "BorderIcons") {
         int icons = 0;
         for (const std::string& e : value.AsSet()) {
@@ -139,9 +120,9 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "AlphaBlendValue") {
         FAlphaBlendValue = IntIn(value, 0, 255);
     } else if (name == "Position") {
-        FPosition = static_cast<TPosition>(IdentIndex(value, kPositions));
+        FPosition = static_cast<TPosition>(filer::IdentIndex(value, kPositions, L"property value"));
     } else if (name == "WindowState") {
-        FWindowState = static_cast<TWindowState>(IdentIndex(value, kWindowStates));
+        FWindowState = static_cast<TWindowState>(filer::IdentIndex(value, kWindowStates, L"property value"));
     } else if (name == "OldCreateOrder") {
         FOldCreateOrder = value.AsBool();
     } else if (name == "PixelsPerInch") {

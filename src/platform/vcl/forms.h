@@ -102,18 +102,18 @@ public:
 
     // Creates a form owned by the application, fills ref, loads the form class's
     // resource, runs its OnCreate, creates its window; the first form is the main form.
+    // A form that cannot be read or get its window shows the error box and ends the program.
     template <class F>
     void CreateForm(F*& ref) {
         F* form = new F(this);
         ref = form;
         try {
             form->InitFromResource(ResourceNameOf(F::StaticClassName), F::Published());
+            FormCreated(form);
         } catch (...) {
             ref = nullptr;
             FormFailed(form);
-            return;
         }
-        FormCreated(form);
     }
 
     // Shows the main form and dispatches messages until Terminate.
@@ -151,7 +151,7 @@ public:
 private:
     static std::wstring ResourceNameOf(const char* className);
     void FormCreated(TCustomForm* form);
-    // A form whose resource cannot be read: the error box, and the program ends.
+    // A form that could not be made: the error box, and the program ends.
     void FormFailed(TCustomForm* form);
     void FireEvents(TNotifyEvent TApplicationEvents::*event);
     void Dispatch(const MSG& msg);

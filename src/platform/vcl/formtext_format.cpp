@@ -31,7 +31,7 @@ public:
 
 private:
     [[noreturn]] static void Fail(const std::string& what) {
-        throw EConvertError(L"Cannot write the form as text: " + std::wstring(what.begin(), what.end()));
+        throw EConvertError(L"Cannot write the form as text: " + Wide(what));
     }
 
     void Indent(int n) { FOut.append(static_cast<std::size_t>(n), ' '); }

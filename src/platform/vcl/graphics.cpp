@@ -3,6 +3,11 @@
 
 #include <cstring>
 
+#include "vcl/filer.h"
+
+using filer::IntIn;
+using filer::Wide;
+
 namespace {
 
 struct NamedValue {
@@ -48,14 +53,6 @@ const NamedValue* Lookup(const NamedValue (&table)[N], const std::string& name) 
     for (const NamedValue& e : table)
         if (name == e.name) return &e;
     return nullptr;
-}
-
-std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-
-int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
-    std::int64_t i = value.AsInt();
-    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
-    return static_cast<int>(i);
 }
 
 }  // namespace

@@ -3,14 +3,9 @@
 #include <windows.h>
 
 #include "vcl/classes.h"
+#include "vcl/filer.h"
 
-namespace {
-std::wstring Wide(const std::string& ascii) {
-    std::wstring w;
-    for (char c : ascii) w += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    return w;
-}
-}  // namespace
+using filer::Wide;
 
 // ---- TPublishedTable --------------------------------------------------------------
 

@@ -32,8 +32,6 @@ private:
         throw EConvertError(L"Cannot write the form stream: " + what);
     }
 
-    static std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-
     void Byte(unsigned v) { FOut += static_cast<char>(v & 0xFF); }
 
     void Little(std::uint64_t v, int size) {

@@ -1,6 +1,7 @@
 // The timer: a message-only window of its own and one system timer on it.
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
+#include "vcl/wndclass.h"
 
 namespace {
 constexpr const wchar_t* kWindowClass = L"TTimerWindow";
@@ -38,17 +39,9 @@ void TTimer::UpdateTimer() {
     FRunning = false;
     if (!FEnabled || FInterval == 0 || !FOnTimer) return;
     if (!FWindow) {
-        HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof(wc);
-        if (!GetClassInfoExW(instance, kWindowClass, &wc)) {
-            wc.lpfnWndProc = &TTimer::StaticWndProc;
-            wc.hInstance = instance;
-            wc.lpszClassName = kWindowClass;
-            RegisterClassExW(&wc);
-        }
-        FWindow.reset(CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      instance, this));
+        if (vclwnd::RegisterWindowClass(kWindowClass, &TTimer::StaticWndProc))
+            FWindow.reset(CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                          nullptr, GetModuleHandleW(nullptr), this));
         if (!FWindow) throw EOutOfResources(L"Not enough timers available");
     }
     if (!SetTimer(FWindow.get(), kTimerId, FInterval, nullptr))

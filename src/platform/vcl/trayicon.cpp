@@ -5,32 +5,23 @@
 #include <climits>
 
 #include "vcl/forms.h"
+#include "vcl/wndclass.h"
 
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"TTrayIconWindow";
 constexpr UINT_PTR kAnimateTimer = 1;
 
+// Never destroyed: icons of forms freed at the program's end still call it.
 TTrayIcon::NotifyFunc& NotifyHook() {
-    static TTrayIcon::NotifyFunc hook;
-    return hook;
+    static TTrayIcon::NotifyFunc* const hook = new TTrayIcon::NotifyFunc();
+    return *hook;
 }
 
 // Sent to every top-level window when Explorer (re)starts its taskbar.
 UINT TaskbarCreatedMessage() {
     static const UINT msg = RegisterWindowMessageW(L"TaskbarCreated");
     return msg;
-}
-
-void RegisterWindowClass(WNDPROC proc) {
-    static const bool registered = [proc] {
-        WNDCLASSEXW wc{sizeof wc};
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kWindowClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered; // a failure shows as CreateWindowExW failing
 }
 
 // Copies text into a fixed tooltip field, cut short without splitting a surrogate pair.
@@ -56,7 +47,8 @@ void TTrayIcon::SetNotifyFunction(NotifyFunc f) {
 }
 
 TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
-    RegisterWindowClass(&TTrayIcon::StaticWndProc);
+    if (!vclwnd::RegisterWindowClass(kWindowClass, &TTrayIcon::StaticWndProc))
+        throw EInvalidOperation(L"Cannot register the notification icon's window class");
     TaskbarCreatedMessage();
     // Top-level (not message-only), or the TaskbarCreated broadcast would not reach it.
     HWND h = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,

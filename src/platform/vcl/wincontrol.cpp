@@ -2,25 +2,15 @@
 #include <algorithm>
 
 #include "vcl/controls.h"
+#include "vcl/filer.h"
 #include "vcl/forms.h"
+#include "vcl/wndclass.h"
+
+using filer::Wide;
 
 namespace {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
-
-void RegisterOnce(const wchar_t* className, UINT classStyle, WNDPROC proc) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(Instance(), className, &existing)) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = classStyle;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = Instance();
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = className;
-    RegisterClassExW(&wc);  // a failure shows as CreateWindowExW failing
-}
 
 // The size that the anchors of the children refer to.
 SIZE LayoutSize(const TWinControl* c) {
@@ -28,8 +18,6 @@ SIZE LayoutSize(const TWinControl* c) {
         return {form->ClientWidth(), form->ClientHeight()};
     return {c->Width(), c->Height()};
 }
-
-std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 }  // namespace
 
@@ -76,7 +64,10 @@ void TWinControl::CreateWnd() {
         if (!p.parent) throw EInvalidOperation(L"Control '" + Wide(Name()) + L"' has no parent window");
         if (FVisible) p.style |= WS_VISIBLE;
     }
-    RegisterOnce(p.className, p.classStyle, &TWinControl::StaticWndProc);
+    if (!vclwnd::RegisterWindowClass(p.className, &TWinControl::StaticWndProc, p.classStyle, nullptr,
+                                     LoadCursorW(nullptr, IDC_ARROW)))
+        throw EInvalidOperation(L"Cannot register the window class " + std::wstring(p.className) +
+                                L" of '" + Wide(Name()) + L"'");
     HWND h = CreateWindowExW(p.exStyle, p.className, FText.c_str(), p.style, p.x, p.y, p.width,
                              p.height, p.parent, nullptr, Instance(), this);
     if (!h) {
