@@ -210,16 +210,21 @@ TEST(AppEvents, SystemCommandsOfTheMainWindow) {
     EXPECT_FALSE(Application->Minimized());
     EXPECT_FALSE(IsIconic(h));
 
-    // Becoming the active application clears the mark too.
-    SendMessageW(h, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    EXPECT_EQ(record.minimizes, 2);
-    SendMessageW(h, WM_ACTIVATEAPP, TRUE, 0);
-    EXPECT_FALSE(Application->Minimized());
-    const int restores = record.restores;
-    Application->Restore();
-    EXPECT_EQ(record.restores, restores) << "nothing marked, nothing to do";
-    SendMessageW(h, WM_SYSCOMMAND, SC_RESTORE, 0);
-    EXPECT_FALSE(IsIconic(h));
+    // Becoming the active application clears the mark too, once the window is back:
+    // an activation of the still minimised window leaves the mark to the restore.
+    // Either of the application's windows may be told.
+    for (HWND told : {h, Application->Handle()}) {
+        SendMessageW(h, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        SendMessageW(told, WM_ACTIVATEAPP, TRUE, 0);
+        EXPECT_TRUE(Application->Minimized()) << "activated while minimised";
+        ShowWindow(h, SW_RESTORE);  // behind the application's back
+        SendMessageW(told, WM_ACTIVATEAPP, TRUE, 0);
+        EXPECT_FALSE(Application->Minimized());
+        const int restores = record.restores;
+        Application->Restore();
+        EXPECT_EQ(record.restores, restores) << "nothing marked, nothing to do";
+    }
+    EXPECT_EQ(record.minimizes, 3);
 
     // Another form minimises only itself.
     TFormRecord otherRecord;
@@ -228,7 +233,7 @@ TEST(AppEvents, SystemCommandsOfTheMainWindow) {
     SendMessageW(other->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(other->Handle()));
     EXPECT_FALSE(Application->Minimized());
-    EXPECT_EQ(record.minimizes, 2);
+    EXPECT_EQ(record.minimizes, 3);
 }
 
 }  // namespace

@@ -180,6 +180,13 @@ void TApplication::Restore() {
     FireEvents(&TApplicationEvents::OnRestore);
 }
 
+void TApplication::Activated() {
+    // The system may activate the main window while it is still minimised, for one when
+    // the window that was active goes away: the restore that follows must find the mark.
+    if (FMainForm && FMainForm->HandleAllocated() && IsIconic(FMainForm->Handle())) return;
+    FMinimized = false;
+}
+
 void TApplication::BringToFront() {
     if (!FMainForm || !FMainForm->HandleAllocated()) return;
     HWND w = GetLastActivePopup(FMainForm->Handle());
@@ -245,7 +252,7 @@ LRESULT CALLBACK TApplication::AppWndProc(HWND hwnd, UINT msg, WPARAM wParam, LP
     if (self) {
         switch (msg) {
         case WM_ACTIVATEAPP:
-            if (wParam) self->FMinimized = false;  // becoming the active application
+            if (wParam) self->Activated();
             break;
         case WM_CLOSE:
             try {

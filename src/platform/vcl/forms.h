@@ -153,6 +153,8 @@ private:
     void FormCreated(TCustomForm* form);
     // A form that could not be made: the error box, and the program ends.
     void FormFailed(TCustomForm* form);
+    // Becoming the active application clears the mark, unless the main window is minimised.
+    void Activated();
     void FireEvents(TNotifyEvent TApplicationEvents::*event);
     void Dispatch(const MSG& msg);
     static LRESULT CALLBACK AppWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

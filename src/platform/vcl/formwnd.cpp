@@ -177,7 +177,7 @@ LRESULT TCustomForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_ACTIVATEAPP:
-        if (wParam && IsMainForm(this)) Application->FMinimized = false;
+        if (wParam && IsMainForm(this)) Application->Activated();
         break;
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED) {
