@@ -52,6 +52,20 @@ bool MinimiseBox(HWND w, POINT& at) {
     return false;
 }
 
+// Clicks through the X server until cond holds. A loaded machine may space two clicks
+// too far apart for a double-click, and such clicks change nothing: they come again.
+template <class Cond>
+bool XClickUntil(POINT at, int count, Cond cond) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!XClickAt(at.x, at.y, count)) {
+            ADD_FAILURE() << "cannot start /usr/bin/xdotool";
+            return false;
+        }
+        if (WaitUntil(cond, 2000)) return true;
+    }
+    return false;
+}
+
 struct Tray : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(IconsWhen(0).empty()) << "an icon of another test is left"; }
 };
@@ -91,6 +105,45 @@ TEST_F(Tray, EachButtonsDoubleClickBringsTheWindowBack) {
             << before.right << "," << before.bottom << " now " << after.left << "," << after.top
             << " " << after.right << "," << after.bottom;
         EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app.Window(); }, 3000));
+    }
+    EXPECT_TRUE(app.Close());
+}
+
+TEST_F(Tray, RealDoubleClicksBringTheWindowBackEveryTime) {
+    ZembrotApp app;
+    const HWND w = app.Window();
+    RECT before;
+    GetWindowRect(w, &before);
+    // Two points of the minimise box, further apart than a double-click may be: one
+    // cycle is quicker than the double-click time, and two clicks on the same spot
+    // would make a double-click on the caption bar.
+    POINT box[2];
+    ASSERT_TRUE(MinimiseBox(w, box[0]));
+    box[1] = {box[0].x - GetSystemMetrics(SM_CXDOUBLECLK), box[0].y + 2};
+    ASSERT_EQ(SendMessageW(w, WM_NCHITTEST, 0, MAKELPARAM(box[1].x, box[1].y)), HTMINBUTTON);
+    const auto state = [&] {
+        RECT r;
+        GetWindowRect(w, &r);
+        return "visible " + std::to_string(IsWindowVisible(w)) + ", minimised " +
+               std::to_string(IsIconic(w)) + ", in front " +
+               std::to_string(GetForegroundWindow() == w) + ", at " + std::to_string(r.left) +
+               "," + std::to_string(r.top) + " size " + std::to_string(r.right - r.left) + "x" +
+               std::to_string(r.bottom - r.top) + ", icons " +
+               std::to_string(WineTrayIcons().size());
+    };
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle + 1));
+        ASSERT_TRUE(XClickUntil(box[cycle % 2], 1, [&] { return !IsWindowVisible(w); })) << state();
+        const auto icons = IconsWhen(1);
+        ASSERT_EQ(icons.size(), 1u);
+        const RECT& icon = icons[0].screenRect;
+        const POINT at{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2};
+        ASSERT_TRUE(XClickUntil(at, 2, [&] { return IsWindowVisible(w); })) << state();
+        ASSERT_TRUE(WaitUntil([&] {
+            RECT r;
+            return !IsIconic(w) && GetWindowRect(w, &r) && EqualRect(&r, &before) &&
+                   GetForegroundWindow() == w && WineTrayIcons().empty();
+        }, 5000)) << "not restored at its place, in front, with no icon: " << state();
     }
     EXPECT_TRUE(app.Close());
 }
