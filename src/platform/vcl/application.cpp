@@ -53,11 +53,12 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(Exec
     HINSTANCE instance = GetModuleHandleW(nullptr);
     FIcon = LoadIconW(instance, L"MAINICON");
     if (!FIcon) FIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    vclwnd::RegisterWindowClass(kWindowClass, &TApplication::AppWndProc, 0, FIcon);
+    const WNDPROC proc = &vclwnd::WindowProc<TApplication, &TApplication::WndProc>;
+    vclwnd::RegisterWindowClass(kWindowClass, proc, 0, FIcon);
     // Never shown, and off the taskbar: the main form carries the button.
-    FHandle = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                              nullptr, nullptr, instance, this);
+    FWindow.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                                  nullptr, nullptr, instance, this));
 }
 
 TApplication::~TApplication() {
@@ -69,8 +70,7 @@ TApplication::~TApplication() {
         }
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
     FMainForm = nullptr;
-    if (FHandle) DestroyWindow(FHandle);
-    FHandle = nullptr;
+    FWindow.reset();
     if (FComInitialized) OleUninitialize();
 }
 
@@ -208,7 +208,7 @@ void TApplication::FireEvents(TNotifyEvent TApplicationEvents::*event) {
 void TApplication::ShowException(const Exception& e) {
     std::wstring text = e.Message();
     if (!text.empty() && text.back() != L'.') text += L'.';
-    HWND owner = FMainForm && FMainForm->HandleAllocated() ? FMainForm->Handle() : FHandle;
+    HWND owner = FMainForm && FMainForm->HandleAllocated() ? FMainForm->Handle() : Handle();
     if (FMessageBox) {
         FMessageBox(owner, text, FTitle, MB_OK | MB_ICONERROR);
     } else {
@@ -243,30 +243,16 @@ void TApplication::RemoveEvents(TApplicationEvents* e) {
     FEvents.erase(std::remove(FEvents.begin(), FEvents.end(), e), FEvents.end());
 }
 
-LRESULT CALLBACK TApplication::AppWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self) {
-        switch (msg) {
-        case WM_ACTIVATEAPP:
-            if (wParam) self->Activated();
-            break;
-        case WM_CLOSE:
-            try {
-                if (self->FMainForm) self->FMainForm->Close();
-            } catch (...) {
-                self->HandleException();
-            }
-            return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            break;
-        default:
-            break;
-        }
+LRESULT TApplication::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_ACTIVATEAPP:
+        if (wParam) Activated();
+        break;
+    case WM_CLOSE:
+        if (FMainForm) FMainForm->Close();
+        return 0;
+    default:
+        break;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }

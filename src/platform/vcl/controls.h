@@ -148,5 +148,6 @@ protected:
     bool FTransparent = false;
 
 private:
-    static LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // Keeps FHandle from WM_NCCREATE to WM_NCDESTROY and passes the rest to WndProc.
+    LRESULT WindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 };

@@ -2,10 +2,8 @@
 // Class library: the bevel and the timer.
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
-
 #include "vcl/controls.h"
+#include "vcl/wndclass.h"
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
@@ -51,16 +49,11 @@ public:
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;
 
 private:
-    struct WindowDeleter {
-        void operator()(HWND h) const { DestroyWindow(h); }
-    };
-    using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
-
-    static LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void UpdateTimer();
     void Tick();
 
-    WindowHandle FWindow;
+    vclwnd::WindowHandle FWindow;
     bool FEnabled = true;
     UINT FInterval = 1000;
     TNotifyEvent FOnTimer;

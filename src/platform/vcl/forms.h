@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vcl/controls.h"
+#include "vcl/wndclass.h"
 
 class TScrollingWinControl : public TWinControl {
 public:
@@ -129,7 +130,7 @@ public:
     bool Minimized() const { return FMinimized; }
 
     TCustomForm* MainForm() const { return FMainForm; }
-    HWND Handle() const { return FHandle; }
+    HWND Handle() const { return FWindow.get(); }
     HICON Icon() const { return FIcon; }
     // The default title: the executable's file name without its extension.
     const std::wstring& Title() const { return FTitle; }
@@ -157,9 +158,9 @@ private:
     void Activated();
     void FireEvents(TNotifyEvent TApplicationEvents::*event);
     void Dispatch(const MSG& msg);
-    static LRESULT CALLBACK AppWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-    HWND FHandle = nullptr;
+    vclwnd::WindowHandle FWindow;
     HICON FIcon = nullptr;
     std::wstring FTitle;
     TCustomForm* FMainForm = nullptr;

@@ -1,6 +1,5 @@
 // The timer: a message-only window of its own and one system timer on it.
 #include "vcl/extctrls.h"
-#include "vcl/forms.h"
 #include "vcl/wndclass.h"
 
 namespace {
@@ -39,7 +38,8 @@ void TTimer::UpdateTimer() {
     FRunning = false;
     if (!FEnabled || FInterval == 0 || !FOnTimer) return;
     if (!FWindow) {
-        if (vclwnd::RegisterWindowClass(kWindowClass, &TTimer::StaticWndProc))
+        const WNDPROC proc = &vclwnd::WindowProc<TTimer, &TTimer::WndProc>;
+        if (vclwnd::RegisterWindowClass(kWindowClass, proc))
             FWindow.reset(CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                           nullptr, GetModuleHandleW(nullptr), this));
         if (!FWindow) throw EOutOfResources(L"Not enough timers available");
@@ -55,22 +55,10 @@ void TTimer::Tick() {
     handler(this);
 }
 
-LRESULT CALLBACK TTimer::StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<TTimer*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    } else if (msg == WM_TIMER && wParam == kTimerId) {
-        auto* self = reinterpret_cast<TTimer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (self) {
-            try {
-                self->Tick();
-            } catch (...) {
-                if (Application) Application->HandleException();
-            }
-        }
+LRESULT TTimer::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_TIMER && wParam == kTimerId) {
+        Tick();
         return 0;
-    } else if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }

@@ -47,7 +47,8 @@ void TTrayIcon::SetNotifyFunction(NotifyFunc f) {
 }
 
 TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
-    if (!vclwnd::RegisterWindowClass(kWindowClass, &TTrayIcon::StaticWndProc))
+    const WNDPROC proc = &vclwnd::WindowProc<TTrayIcon, &TTrayIcon::WndProc>;
+    if (!vclwnd::RegisterWindowClass(kWindowClass, proc))
         throw EInvalidOperation(L"Cannot register the notification icon's window class");
     TaskbarCreatedMessage();
     // Top-level (not message-only), or the TaskbarCreated broadcast would not reach it.
@@ -69,7 +70,7 @@ TTrayIcon::~TTrayIcon() {
         } catch (...) {
         }
     }
-    SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+    // FWindow, freed last, unbinds this object before it destroys the window.
 }
 
 void TTrayIcon::SetVisible(bool value) {
@@ -150,27 +151,6 @@ BOOL TTrayIcon::Notify(DWORD message) {
     }
     const NotifyFunc& hook = NotifyHook();
     return hook ? hook(message, &data) : Shell_NotifyIconW(message, &data);
-}
-
-LRESULT CALLBACK TTrayIcon::StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<TTrayIcon*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    // Nothing may unwind through user32.
-    try {
-        return self->WndProc(hwnd, msg, wParam, lParam);
-    } catch (...) {
-        try {
-            if (Application)
-                Application->HandleException();
-        } catch (...) {
-        }
-        return 0;
-    }
 }
 
 LRESULT TTrayIcon::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -4,11 +4,10 @@
 #include <shellapi.h>
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <type_traits>
 
 #include "vcl/classes.h"
+#include "vcl/wndclass.h"
 
 class TTrayIcon : public TComponent {
 public:
@@ -50,18 +49,12 @@ public:
     static void SetNotifyFunction(NotifyFunc f);
 
 private:
-    struct WindowDeleter {
-        void operator()(HWND h) const { DestroyWindow(h); }
-    };
-    using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
-
-    static LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void IconMessage(UINT mouseMsg);
     BOOL Notify(DWORD message);
     void UpdateTimer();
 
-    WindowHandle FWindow;
+    vclwnd::WindowHandle FWindow;
     bool FVisible = false;
     std::wstring FHint;
     HICON FIcon = nullptr;

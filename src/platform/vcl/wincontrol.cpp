@@ -64,7 +64,8 @@ void TWinControl::CreateWnd() {
         if (!p.parent) throw EInvalidOperation(L"Control '" + Wide(Name()) + L"' has no parent window");
         if (FVisible) p.style |= WS_VISIBLE;
     }
-    if (!vclwnd::RegisterWindowClass(p.className, &TWinControl::StaticWndProc, p.classStyle, nullptr,
+    const WNDPROC proc = &vclwnd::WindowProc<TWinControl, &TWinControl::WindowMessage>;
+    if (!vclwnd::RegisterWindowClass(p.className, proc, p.classStyle, nullptr,
                                      LoadCursorW(nullptr, IDC_ARROW)))
         throw EInvalidOperation(L"Cannot register the window class " + std::wstring(p.className) +
                                 L" of '" + Wide(Name()) + L"'");

@@ -1,5 +1,8 @@
-// Window classes of the class library's windows, registered on first use.
+// The class library's own windows: classes registered on first use, the object
+// bound to each window, and the owner of a window.
 #include "vcl/wndclass.h"
+
+#include "vcl/forms.h"
 
 namespace vclwnd {
 
@@ -18,6 +21,29 @@ bool RegisterWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HICON ic
     wc.hCursor = cursor;
     wc.lpszClassName = name;
     return RegisterClassExW(&wc) != 0;
+}
+
+void* Receiver(HWND hwnd, UINT msg, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        void* self = reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        return self;
+    }
+    void* self = reinterpret_cast<void*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (msg == WM_NCDESTROY && self) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    return self;
+}
+
+void ReportException() noexcept {
+    try {
+        if (Application) Application->HandleException();
+    } catch (...) {
+    }
+}
+
+void WindowDeleter::operator()(HWND h) const {
+    SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+    DestroyWindow(h);
 }
 
 }  // namespace vclwnd

@@ -57,28 +57,14 @@ void PaintBuffered(TWinControl& c, HWND h) {
 
 }  // namespace
 
-LRESULT CALLBACK TWinControl::StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    TWinControl* self;
-    if (msg == WM_NCCREATE) {
-        self = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        if (self) self->FHandle = hwnd;
-    } else {
-        self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    }
-    if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
+LRESULT TWinControl::WindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) FHandle = hwnd;  // the first messages already use it
     if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        if (self->FHandle == hwnd) self->FHandle = nullptr;
+        // Also when the parent's window takes this one with it.
+        if (FHandle == hwnd) FHandle = nullptr;
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
-    // No exception may unwind through the system's frames.
-    try {
-        return self->WndProc(msg, wParam, lParam);
-    } catch (...) {
-        if (Application) Application->HandleException();
-        return 0;
-    }
+    return WndProc(msg, wParam, lParam);
 }
 
 LRESULT TWinControl::DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam) {
