@@ -183,11 +183,13 @@ public:
     // "Error reading Label1.Caption: ...".
     void ReadRoot(const TStoredComponent& stored);
 
-    // For event properties: the root's handler of that name; EReadError when absent.
-    TNotifyEvent FindMethod(const std::string& name) const;
+    // An event property's value: nil is no handler, an identifier the root's
+    // handler of that name; EReadError when there is none or for another kind.
+    TNotifyEvent ReadEvent(const TValue& value) const;
     TComponent* Root() const { return FRoot; }
 
 private:
+    TNotifyEvent FindMethod(const std::string& name) const;
     void ReadComponent(TComponent* c, const TStoredComponent& stored);
     void ReadProperties(TComponent* c, const TStoredComponent& stored);
 

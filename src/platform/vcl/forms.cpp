@@ -133,7 +133,7 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
         FScaled = value.AsBool();
     } else if (name == "OnCreate" || name == "OnDestroy") {
         TNotifyEvent& event = name == "OnCreate" ? OnCreate : OnDestroy;
-        event = value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent());
+        event = reader.ReadEvent(value);
     } else if (name == "Icon") {
         // The form's own icon; the windows show the application's.
         if (value.kind != TValue::Kind::Binary) throw EReadError(L"Binary value expected");

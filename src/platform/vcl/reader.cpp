@@ -34,6 +34,10 @@ TNotifyEvent TReader::FindMethod(const std::string& name) const {
     return handler;
 }
 
+TNotifyEvent TReader::ReadEvent(const TValue& value) const {
+    return value.kind == TValue::Kind::Nil ? TNotifyEvent() : FindMethod(value.AsIdent());
+}
+
 // Loaded() runs once the whole tree is read: the children in the order they
 // were read (a parent before its nested children), the root last, so that the
 // root's Loaded sees every component set up. After a failure the components

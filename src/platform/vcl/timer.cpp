@@ -83,7 +83,7 @@ bool TTimer::ReadProperty(const std::string& name, const TValue& value, TReader&
         if (ms < 0 || ms > 0x7FFFFFFF) throw EReadError(L"Invalid property value " + std::to_wstring(ms));
         SetInterval(static_cast<UINT>(ms));
     } else if (name == "OnTimer") {
-        SetOnTimer(value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent()));
+        SetOnTimer(reader.ReadEvent(value));
     } else {
         return TComponent::ReadProperty(name, value, reader);
     }

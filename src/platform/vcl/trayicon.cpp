@@ -228,10 +228,6 @@ void TTrayIcon::IconMessage(UINT mouseMsg) {
 }
 
 bool TTrayIcon::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
-    auto event = [&]() -> TNotifyEvent {
-        return value.kind == TValue::Kind::Nil ? TNotifyEvent()
-                                               : reader.FindMethod(value.AsIdent());
-    };
     if (name == "Visible") {
         SetVisible(value.AsBool());
     } else if (name == "Hint") {
@@ -244,9 +240,9 @@ bool TTrayIcon::ReadProperty(const std::string& name, const TValue& value, TRead
             throw EReadError(L"Invalid property value");
         SetAnimateInterval(static_cast<UINT>(ms));
     } else if (name == "OnDblClick") {
-        OnDblClick = event();
+        OnDblClick = reader.ReadEvent(value);
     } else if (name == "OnClick") {
-        OnClick = event();
+        OnClick = reader.ReadEvent(value);
     } else if (name == "Icon") {
         // Only an empty icon: the application's icon is shown.
         if (value.kind != TValue::Kind::Nil &&
