@@ -42,6 +42,21 @@ struct TValue {
     const std::vector<std::string>& AsSet() const;
 };
 
+// Readers for ReadProperty. Each raises EReadError for a value of another kind.
+// An integer setting from low to high; "Invalid property value <n>" otherwise.
+int IntIn(const TValue& value, std::int64_t low, std::int64_t high);
+// Stored names (identifiers, component and property names) byte for byte as
+// UTF-16, for messages.
+std::wstring Wide(const std::string& bytes);
+// The index of an identifier setting in names; "Invalid <what> <ident>" otherwise.
+template <std::size_t N>
+int IdentIndex(const TValue& value, const char* const (&names)[N], const wchar_t* what) {
+    const std::string& ident = value.AsIdent();
+    for (std::size_t k = 0; k < N; ++k)
+        if (ident == names[k]) return static_cast<int>(k);
+    throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(ident));
+}
+
 struct TStoredProperty {
     std::string name;  // may be dotted: "Caption.Text"
     TValue value;

@@ -2,10 +2,7 @@
 #include "vcl/controls.h"
 
 #include "vcl/cursors.h"
-#include "vcl/filer.h"
 
-using filer::IntIn;
-using filer::Wide;
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include "vcl/filer.h"
 #include "vcl/gdiutil.h"
 
-using filer::IntIn;
-using filer::Wide;
 
 namespace {
 
@@ -104,7 +102,7 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "ClientHeight") {
         SetClientSize(FClientWidth, IntIn(value, 0, kMaxClient));
     } else if (name == "BorderStyle") {
-        FBorderStyle = static_cast<TFormBorderStyle>(filer::IdentIndex(value, kBorderStyles, L"property value"));
+        FBorderStyle = static_cast<TFormBorderStyle>(IdentIndex(value, kBorderStyles, L"property value"));
     } else if (name == "BorderIcons") {
         int icons = 0;
         for (const std::string& e : value.AsSet()) {
@@ -120,9 +118,9 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "AlphaBlendValue") {
         FAlphaBlendValue = IntIn(value, 0, 255);
     } else if (name == "Position") {
-        FPosition = static_cast<TPosition>(filer::IdentIndex(value, kPositions, L"property value"));
+        FPosition = static_cast<TPosition>(IdentIndex(value, kPositions, L"property value"));
     } else if (name == "WindowState") {
-        FWindowState = static_cast<TWindowState>(filer::IdentIndex(value, kWindowStates, L"property value"));
+        FWindowState = static_cast<TWindowState>(IdentIndex(value, kWindowStates, L"property value"));
     } else if (name == "OldCreateOrder") {
         FOldCreateOrder = value.AsBool();
     } else if (name == "PixelsPerInch") {

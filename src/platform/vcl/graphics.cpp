@@ -3,10 +3,7 @@
 
 #include <cstring>
 
-#include "vcl/filer.h"
 
-using filer::IntIn;
-using filer::Wide;
 
 namespace {
 

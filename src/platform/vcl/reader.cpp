@@ -3,9 +3,7 @@
 #include <windows.h>
 
 #include "vcl/classes.h"
-#include "vcl/filer.h"
 
-using filer::Wide;
 
 // ---- TPublishedTable --------------------------------------------------------------
 
