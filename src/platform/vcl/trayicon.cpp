@@ -235,10 +235,8 @@ bool TTrayIcon::ReadProperty(const std::string& name, const TValue& value, TRead
     } else if (name == "Animate") {
         SetAnimate(value.AsBool());
     } else if (name == "AnimateInterval") {
-        std::int64_t ms = value.AsInt();
-        if (ms < 0 || ms > static_cast<std::int64_t>(UINT_MAX))
-            throw EReadError(L"Invalid property value");
-        SetAnimateInterval(static_cast<UINT>(ms));
+        // SetTimer takes a UINT but clamps to USER_TIMER_MAXIMUM; the timer reads the same.
+        SetAnimateInterval(static_cast<UINT>(IntIn(value, 0, USER_TIMER_MAXIMUM)));
     } else if (name == "OnDblClick") {
         OnDblClick = reader.ReadEvent(value);
     } else if (name == "OnClick") {
