@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "restore.h"
 #include "rtl/sysstr.h"
 #include "vcl/classes.h"
 
@@ -172,8 +173,7 @@ TEST(StreamRoundTrip, ValuesTakeTheirStreamTypes) {
 
 // Types that only other writers produce still read.
 TEST(StreamRoundTrip, ReadsTheOtherValueTypes) {
-    unsigned int savedCodePage = AnsiCodePage;
-    AnsiCodePage = 1252;
+    const zbtest::ScopedRestore<unsigned int> codePage(AnsiCodePage, 1252);
     struct Case {
         std::string bytes;
         double number;
@@ -198,7 +198,6 @@ TEST(StreamRoundTrip, ReadsTheOtherValueTypes) {
     std::string stream = std::string("TPF0\x01T\x01X\x01P\x06\x04\x82\xA0\x82\xA2", 16) +
                          std::string("\0\0", 2);
     EXPECT_EQ(std::wstring(L"\u3042\u3044"), ReadFormStream(stream).properties.at(0).value.AsString());
-    AnsiCodePage = savedCodePage;
 }
 
 TEST(StreamRoundTrip, ExtendedKeepsItsFullPrecision) {
