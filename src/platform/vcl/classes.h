@@ -82,7 +82,6 @@ TStoredComponent ReadFormStream(const std::string& bytes);
 std::string WriteFormStream(const TStoredComponent& root);
 // The readable text form ("object Form1: TForm1 ... end").
 TStoredComponent ParseFormText(const std::string& text);
-std::string FormatFormText(const TStoredComponent& root);
 
 class TReader;
 
