@@ -3,7 +3,6 @@
 
 #include "vcl/cursors.h"
 
-
 namespace {
 
 // Set while a control takes over its parent's font: that change must not

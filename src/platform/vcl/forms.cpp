@@ -4,7 +4,6 @@
 #include "vcl/filer.h"
 #include "vcl/gdiutil.h"
 
-
 namespace {
 
 bool IsClassName(const std::string& s) { return s.size() <= 200 && filer::IsIdent(s, false); }

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-
-
 namespace {
 
 struct NamedValue {

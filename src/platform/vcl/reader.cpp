@@ -4,7 +4,6 @@
 
 #include "vcl/classes.h"
 
-
 // ---- TPublishedTable --------------------------------------------------------------
 
 const TPublishedTable::Factory* TPublishedTable::FindClass(const std::string& className) const {

@@ -5,7 +5,6 @@
 #include "vcl/forms.h"
 #include "vcl/wndclass.h"
 
-
 namespace {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
