@@ -20,3 +20,14 @@ wine_x11_mode() {
   wineserver -w
   echo "$mode" > "$WINEPREFIX/.x11-mode"
 }
+
+# Installs what is missing and sets up the prefix for the display. With no
+# DISPLAY it runs the calling script again on a virtual one (call it as
+# `start_display "$@"`); there ZEMBROT_VIRTUAL_DISPLAY is set.
+start_display() {
+  "$ROOT/scripts/bootstrap.sh"
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZEMBROT_VIRTUAL_DISPLAY=1 "$0" "$@"
+  fi
+  if [ -n "${ZEMBROT_VIRTUAL_DISPLAY:-}" ]; then wine_x11_mode virtual; else wine_x11_mode real; fi
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
+#include "restore.h"
 
 namespace {
 
@@ -41,16 +42,13 @@ TEST(FormCreate, ConversationHasItsDefaults) {
 }
 
 TEST(FormCreate, DateCaptionIgnoresTheLocaleDateFormat) {
-    const TFormatSettings saved = FormatSettings;
+    const zbtest::ScopedRestore<TFormatSettings> restore(FormatSettings);
     FormatSettings.DateSeparator = L'/';
     FormatSettings.ShortDateFormat = L"m/d/yyyy";
     FormatSettings.TimeSeparator = L'.';
-    {
-        FormFixture f(At(2012, 1, 5));
-        EXPECT_EQ(f.DateText(), L"  05.01.2012");
-        EXPECT_EQ(f.Hint(), L"00:00:00");
-    }
-    FormatSettings = saved;
+    FormFixture f(At(2012, 1, 5));
+    EXPECT_EQ(f.DateText(), L"  05.01.2012");
+    EXPECT_EQ(f.Hint(), L"00:00:00");
 }
 
 TEST(FormCreate, MidnightBetweenTheTwoReads) {

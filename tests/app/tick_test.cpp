@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "form_fixture.h"
+#include "restore.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(Counting, SameDayOfTheNextMonthIsNoNewDay) {
 }
 
 TEST_F(Counting, HintFollowsATwelveHourLongTimeFormat) {
-    const TFormatSettings saved = FormatSettings;
+    const zbtest::ScopedRestore<TFormatSettings> restore(FormatSettings);
     FormatSettings.LongTimeFormat = L"h:nn:ss AMPM";
     FormatSettings.TimeSeparator = L':';
     FormatSettings.TimeAMString = L"AM";
@@ -67,7 +68,6 @@ TEST_F(Counting, HintFollowsATwelveHourLongTimeFormat) {
     f.Tick();
     EXPECT_EQ(f.Hint(), L"Zembrot: 12:00:01 AM");
     EXPECT_EQ(f.LedText(), L"00:00:01") << "the clock keeps its own pattern";
-    FormatSettings = saved;
 }
 
 TEST_F(Counting, IdleTicksChangeNothing) {

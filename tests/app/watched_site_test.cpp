@@ -1,6 +1,7 @@
 // The watched-site rule: a watched host must begin within the first nine characters.
 #include <gtest/gtest.h>
 
+#include "restore.h"
 #include "rtl/sysstr.h"
 #include "unit_zembrot.h"
 
@@ -39,15 +40,13 @@ TEST(IsWatchedSite, Table) {
 }
 
 TEST(IsWatchedSite, PositionsCountUtf16UnitsNotBytes) {
-    const unsigned saved = AnsiCodePage;
-    AnsiCodePage = 932;
+    const zbtest::ScopedRestore<unsigned> codePage(AnsiCodePage, 932);
     // Eight double-byte characters (16 bytes) stand before the host: it begins at
     // UTF-16 position 9 although its first byte is byte 17.
     std::string url;
     for (int i = 0; i < 8; ++i) url += "\x82\xA0";
     EXPECT_TRUE(IsWatchedSite(url + "www.youtube.com"));
     EXPECT_FALSE(IsWatchedSite(url + "xwww.youtube.com"));
-    AnsiCodePage = saved;
 }
 
 }  // namespace

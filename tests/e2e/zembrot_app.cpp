@@ -1,9 +1,8 @@
 #include "zembrot_app.h"
 
-#include <cmath>
 #include <stdexcept>
 
-#include "smooth/draw_led.h"
+#include "led.h"
 #include "ui.h"
 
 namespace zbtest {
@@ -19,29 +18,13 @@ ZembrotApp::~ZembrotApp() {
     if (FProcess.Running()) Close(5000);
 }
 
-HWND ZembrotApp::Led() const {
-    for (const ChildInfo& c : Children(FWindow))
-        if (c.className == L"TAdvSmoothLedLabel") return c.hwnd;
-    return nullptr;
-}
+HWND ZembrotApp::Led() const { return FindLed(FWindow); }
 
 bool ZembrotApp::Close(DWORD ms) {
     if (FWindow) PostMessageW(FWindow, WM_CLOSE, 0, 0);
     const bool ended = FProcess.Wait(ms);
     if (!ended) FProcess.Kill();
     return ended;
-}
-
-POINT LedSegmentCenter(HWND led, int figure, int segment) {
-    RECT r{};
-    GetClientRect(led, &r);
-    const Gdiplus::RectF box(0, 0, static_cast<float>(r.right), static_cast<float>(r.bottom));
-    const smooth::TLedLayout layout = smooth::LayoutLed(box, WindowText(led), false);
-    if (figure < 0 || figure >= static_cast<int>(layout.Figures.size()) || segment < 0 ||
-        segment > 6)
-        throw std::out_of_range("no such LED segment");
-    const Gdiplus::PointF c = layout.Figures[figure].Centers[segment];
-    return {static_cast<LONG>(std::floor(c.X)), static_cast<LONG>(std::floor(c.Y))};
 }
 
 }  // namespace zbtest

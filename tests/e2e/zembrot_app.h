@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "led.h"
 #include "process.h"
 
 namespace zbtest {
@@ -24,10 +25,5 @@ private:
     ChildProcess FProcess;
     HWND FWindow = nullptr;
 };
-
-// The pixel at the centre of one segment (top, upper right, lower right, bottom,
-// lower left, upper left, middle: 0..6) of a figure of the LED clock, in the
-// clock window's client coordinates, laid out the way the clock lays out its text.
-POINT LedSegmentCenter(HWND led, int figure, int segment);
 
 }  // namespace zbtest

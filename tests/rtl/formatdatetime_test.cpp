@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "restore.h"
 #include "rtl/sysutils.h"
 
 namespace {
@@ -126,11 +127,10 @@ TEST(FormatDateTime, GlobalSettingsComeFromTheUserLocale) {
     const TDateTime v = EncodeTime(1, 2, 3, 0);
     EXPECT_EQ(FormatDateTime(FormatSettings.LongTimeFormat, v), TimeToStr(v));
 
-    const TFormatSettings saved = FormatSettings;
+    const zbtest::ScopedRestore<TFormatSettings> restore(FormatSettings);
     FormatSettings.LongTimeFormat = L"hh:nn:ss";
     FormatSettings.TimeSeparator = L'.';
     EXPECT_EQ(L"01.02.03", TimeToStr(v));
-    FormatSettings = saved;
 }
 
 } // namespace

@@ -7,28 +7,18 @@
 #include <exception>
 #include <type_traits>
 
+#include "restore.h"
 #include "rtl/sysstr.h"
 #include "rtl/sysutils.h"
 
 namespace {
-
-class TCodePage {
-public:
-    explicit TCodePage(unsigned int cp) : FSaved(AnsiCodePage) { AnsiCodePage = cp; }
-    ~TCodePage() { AnsiCodePage = FSaved; }
-    TCodePage(const TCodePage&) = delete;
-    TCodePage& operator=(const TCodePage&) = delete;
-
-private:
-    unsigned int FSaved;
-};
 
 TEST(AnsiText, StartsWithTheSystemCodePage) {
     EXPECT_EQ(GetACP(), AnsiCodePage);
 }
 
 TEST(AnsiText, DoubleByteCharacterIsOneUnitInCodePage932) {
-    TCodePage cp(932);
+    const zbtest::ScopedRestore<unsigned int> cp(AnsiCodePage, 932);
     const std::string bytes = "\x82\xA0www.example.com";
     const std::wstring text = AnsiToWide(bytes);
     ASSERT_EQ(16u, text.size());
@@ -38,7 +28,7 @@ TEST(AnsiText, DoubleByteCharacterIsOneUnitInCodePage932) {
 }
 
 TEST(AnsiText, HighBytesOfCodePage1252RoundTrip) {
-    TCodePage cp(1252);
+    const zbtest::ScopedRestore<unsigned int> cp(AnsiCodePage, 1252);
     std::string bytes;
     for (int b = 128; b < 256; ++b)
         bytes += static_cast<char>(b);
@@ -56,7 +46,7 @@ TEST(AnsiText, ConvertsByLengthAndFailsQuietly) {
     EXPECT_EQ(withNul, WideToAnsi(std::wstring(L"a\0b", 3)));
     EXPECT_EQ(L"", AnsiToWide(""));
     EXPECT_EQ("", WideToAnsi(L""));
-    TCodePage cp(12345); // no such code page
+    const zbtest::ScopedRestore<unsigned int> cp(AnsiCodePage, 12345); // no such code page
     EXPECT_EQ(L"", AnsiToWide("abc"));
     EXPECT_EQ("", WideToAnsi(L"abc"));
 }

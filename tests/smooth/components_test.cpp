@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dib.h"
+#include "restore.h"
 #include "smooth/draw_led.h"
 #include "smooth_form.h"
 
@@ -33,8 +34,6 @@ protected:
         label = form->AdvSmoothLabel1;
         ASSERT_TRUE(panel && led && label);
     }
-    void TearDown() override { FormatSettings.TimeSeparator = savedSeparator; }
-
     // Shown and fully painted, so that only what changes afterwards needs painting.
     void ShowPainted() {
         form->Show();
@@ -49,7 +48,7 @@ protected:
     TAdvSmoothPanel* panel = nullptr;
     TAdvSmoothLedLabel* led = nullptr;
     TAdvSmoothLabel* label = nullptr;
-    wchar_t savedSeparator = FormatSettings.TimeSeparator;
+    zbtest::ScopedRestore<wchar_t> separator{FormatSettings.TimeSeparator};
 };
 
 TEST_F(SmoothComponents, SettingsFromTheFormStream) {

@@ -29,7 +29,7 @@ BOOL CALLBACK TopProc(HWND w, LPARAM lp) {
     auto* s = reinterpret_cast<TopSearch*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
-    if (pid == s->pid && IsWindowVisible(w) && WindowText(w) == *s->caption) {
+    if ((s->pid == 0 || pid == s->pid) && IsWindowVisible(w) && WindowText(w) == *s->caption) {
         s->found = w;
         return FALSE;
     }

@@ -10,7 +10,8 @@ namespace zbtest {
 std::wstring WindowText(HWND w);
 std::wstring WindowClass(HWND w);
 
-// The first visible top-level window of the process with that caption.
+// The first visible top-level window of the process with that caption (pid 0:
+// of any process).
 HWND FindTopLevel(DWORD pid, const std::wstring& caption);
 
 struct ChildInfo {

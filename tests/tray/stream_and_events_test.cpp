@@ -75,6 +75,7 @@ TEST_F(StreamTest, UnknownOrMistypedSettingsAreReadErrors) {
     const std::pair<std::string, std::string> cases[] = {
         {"    Visible = 'yes'\n", ""},
         {"    AnimateInterval = -1\n", ""},
+        {"    AnimateInterval = 2147483648\n", ""},  // beyond USER_TIMER_MAXIMUM, as for TTimer
         {"    OnDblClick = NoSuchHandler\n", ""},
         {"    PopupMenu = PopupMenu1\n", ""},
         {"", "    OnException = ApplicationEvents1Minimize\n"},

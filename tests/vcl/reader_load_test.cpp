@@ -46,7 +46,7 @@ public:
         if (name == "Value") {
             value = static_cast<int>(v.AsInt());
         } else if (name == "OnFire") {
-            OnFire = reader.FindMethod(v.AsIdent());
+            OnFire = reader.ReadEvent(v);
         } else {
             return TComponent::ReadProperty(name, v, reader);
         }
@@ -110,6 +110,7 @@ const char* const kForm = R"(object Root1: TTestRoot
   end
   object Item2: TTestItem
     Value = -1
+    OnFire = nil
   end
 end
 )";
@@ -200,6 +201,8 @@ TEST(ReaderLoad, ErrorsNameTheComponentAndProperty) {
          "Error reading Item1.Font.Style: Invalid font style fsHeavy"},
         {Replace(kForm, "OnFire = ItemFire", "OnFire = NoSuchHandler"),
          "Error reading Item1.OnFire: Method NoSuchHandler not found"},
+        {Replace(kForm, "OnFire = ItemFire", "OnFire = 'ItemFire'"),
+         "Error reading Item1.OnFire: Identifier expected"},
         {Replace(kForm, "Item2: TTestItem", "Item2: TOtherItem"),
          "Error reading Item2: the field Item2 cannot hold a TOtherItem"},
         {Replace(kForm, "Value = -1", "Value = 'five'"),

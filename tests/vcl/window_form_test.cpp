@@ -151,6 +151,7 @@ TEST(WindowForm, BadSettingsAreReadErrors) {
     // A timer with a broken interval, deeper in the tree.
     TFormRecord record;
     EXPECT_THROW(TestFormHolder(record, "", "    Interval = -5\n"), EReadError);
+    EXPECT_THROW(TestFormHolder(record, "", "    Interval = 2147483648\n"), EReadError);
 }
 
 TEST(WindowForm, AnchoredPanelFollowsTheClientArea) {

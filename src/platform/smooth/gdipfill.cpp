@@ -32,7 +32,7 @@ bool TGDIPFill::ReadProperty(const std::string& name, const TValue& value, TRead
         }
     for (const IntField& i : ints)
         if (name == i.name) {
-            style.*i.field = IntFromValue(value, i.low, i.high);
+            style.*i.field = IntIn(value, i.low, i.high);
             known = true;
         }
     if (name == "GradientType") {

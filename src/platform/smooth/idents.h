@@ -1,5 +1,5 @@
 #pragma once
-// Smooth controls: reading the pack's stored settings (enumeration idents, bytes).
+// Smooth controls: reading the pack's stored settings (enumeration idents).
 #include <string>
 
 #include "smooth/styles.h"
@@ -13,7 +13,5 @@ TFillRoundingType RoundingTypeFromValue(const TValue& value);
 TCaptionLocation LocationFromValue(const TValue& value);
 // HatchStyleHorizontal ... HatchStyleSolidDiamond: the ident, checked by its prefix.
 std::string HatchStyleFromValue(const TValue& value);
-int ByteFromValue(const TValue& value);                 // 0..255
-int IntFromValue(const TValue& value, int low, int high);
 
 }  // namespace smooth

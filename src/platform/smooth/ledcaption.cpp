@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "smooth/idents.h"
-#include "vcl/filer.h"
 
 using namespace smooth;
 
@@ -87,7 +86,7 @@ bool TAdvSmoothLedLabelCaption::ReadProperty(const std::string& name, const TVal
                                              TReader&) {
     if (name == "ValueType") {
         static const char* const types[] = {"vtNormal", "vtDateTime"};
-        SetValueType(static_cast<TLedValueType>(filer::IdentIndex(value, types, L"value type")));
+        SetValueType(static_cast<TLedValueType>(IdentIndex(value, types, L"value type")));
         return true;
     }
     if (name == "TimeValue") {
@@ -113,7 +112,7 @@ bool TAdvSmoothLedLabelCaption::ReadProperty(const std::string& name, const TVal
     else if (name == "ColorOff")
         ColorOff = ColorFromValue(value);
     else if (name == "ColorOffOpacity")
-        ColorOffOpacity = ByteFromValue(value);
+        ColorOffOpacity = IntIn(value, 0, 255);
     else if (name == "GradientType")
         GradientType = GradientFromValue(value);
     else if (name == "HatchStyle")

@@ -40,15 +40,15 @@ bool TSmoothCaption::ReadProperty(const std::string& name, const TValue& value, 
     else if (name == "ColorEnd")
         ColorEnd = ColorFromValue(value);
     else if (name == "Opacity")
-        Opacity = ByteFromValue(value);
+        Opacity = IntIn(value, 0, 255);
     else if (name == "OpacityTo")
-        OpacityTo = ByteFromValue(value);
+        OpacityTo = IntIn(value, 0, 255);
     else if (name == "Location")
         Location = LocationFromValue(value);
     else if (name == "Left")
-        Left = IntFromValue(value, -10000, 10000);
+        Left = IntIn(value, -10000, 10000);
     else if (name == "Top")
-        Top = IntFromValue(value, -10000, 10000);
+        Top = IntIn(value, -10000, 10000);
     else
         return false;
     Changed();

@@ -21,6 +21,6 @@ bool TApplicationEvents::ReadProperty(const std::string& name, const TValue& val
                                                 : nullptr;
     if (!event)
         return TComponent::ReadProperty(name, value, reader);
-    *event = value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent());
+    *event = reader.ReadEvent(value);
     return true;
 }

@@ -36,6 +36,19 @@ const std::vector<std::string>& TValue::AsSet() const {
     return set;
 }
 
+int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
+    const std::int64_t i = value.AsInt();
+    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
+    return static_cast<int>(i);
+}
+
+std::wstring Wide(const std::string& bytes) {
+    std::wstring w;
+    w.reserve(bytes.size());
+    for (char c : bytes) w += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return w;
+}
+
 // ---- TPersistent ----------------------------------------------------------------
 
 bool TPersistent::ReadProperty(const std::string&, const TValue&, TReader&) { return false; }

@@ -42,6 +42,21 @@ struct TValue {
     const std::vector<std::string>& AsSet() const;
 };
 
+// Readers for ReadProperty. Each raises EReadError for a value of another kind.
+// An integer setting from low to high; "Invalid property value <n>" otherwise.
+int IntIn(const TValue& value, std::int64_t low, std::int64_t high);
+// Stored names (identifiers, component and property names) byte for byte as
+// UTF-16, for messages.
+std::wstring Wide(const std::string& bytes);
+// The index of an identifier setting in names; "Invalid <what> <ident>" otherwise.
+template <std::size_t N>
+int IdentIndex(const TValue& value, const char* const (&names)[N], const wchar_t* what) {
+    const std::string& ident = value.AsIdent();
+    for (std::size_t k = 0; k < N; ++k)
+        if (ident == names[k]) return static_cast<int>(k);
+    throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(ident));
+}
+
 struct TStoredProperty {
     std::string name;  // may be dotted: "Caption.Text"
     TValue value;
@@ -67,7 +82,6 @@ TStoredComponent ReadFormStream(const std::string& bytes);
 std::string WriteFormStream(const TStoredComponent& root);
 // The readable text form ("object Form1: TForm1 ... end").
 TStoredComponent ParseFormText(const std::string& text);
-std::string FormatFormText(const TStoredComponent& root);
 
 class TReader;
 
@@ -183,11 +197,13 @@ public:
     // "Error reading Label1.Caption: ...".
     void ReadRoot(const TStoredComponent& stored);
 
-    // For event properties: the root's handler of that name; EReadError when absent.
-    TNotifyEvent FindMethod(const std::string& name) const;
+    // An event property's value: nil is no handler, an identifier the root's
+    // handler of that name; EReadError when there is none or for another kind.
+    TNotifyEvent ReadEvent(const TValue& value) const;
     TComponent* Root() const { return FRoot; }
 
 private:
+    TNotifyEvent FindMethod(const std::string& name) const;
     void ReadComponent(TComponent* c, const TStoredComponent& stored);
     void ReadProperties(TComponent* c, const TStoredComponent& stored);
 

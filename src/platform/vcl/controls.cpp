@@ -2,10 +2,6 @@
 #include "vcl/controls.h"
 
 #include "vcl/cursors.h"
-#include "vcl/filer.h"
-
-using filer::IntIn;
-using filer::Wide;
 
 namespace {
 
@@ -193,7 +189,7 @@ bool TControl::ReadProperty(const std::string& name, const TValue& value, TReade
         value.AsString();  // no tooltips in this library
     } else if (name == "OnClick" || name == "OnDblClick") {
         TNotifyEvent& event = name == "OnClick" ? OnClick : OnDblClick;
-        event = value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent());
+        event = reader.ReadEvent(value);
     } else if (name == "TabOrder" || name == "ExplicitLeft" || name == "ExplicitTop" ||
                name == "ExplicitWidth" || name == "ExplicitHeight") {
         value.AsInt();  // the designer's; nothing here takes the focus

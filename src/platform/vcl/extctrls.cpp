@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "vcl/filer.h"
 #include "vcl/gdiutil.h"
 
 TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -68,12 +67,12 @@ bool TBevel::ReadProperty(const std::string& name, const TValue& value, TReader&
     if (name == "Shape") {
         static const char* const shapes[] = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
                                              "bsLeftLine", "bsRightLine", "bsSpacer"};
-        SetShape(static_cast<TBevelShape>(filer::IdentIndex(value, shapes, L"bevel shape")));
+        SetShape(static_cast<TBevelShape>(IdentIndex(value, shapes, L"bevel shape")));
         return true;
     }
     if (name == "Style") {
         static const char* const styles[] = {"bsLowered", "bsRaised"};
-        SetStyle(static_cast<TBevelStyle>(filer::IdentIndex(value, styles, L"bevel style")));
+        SetStyle(static_cast<TBevelStyle>(IdentIndex(value, styles, L"bevel style")));
         return true;
     }
     return TGraphicControl::ReadProperty(name, value, reader);

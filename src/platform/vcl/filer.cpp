@@ -149,19 +149,6 @@ bool IsIdent(const std::string& s, bool dotted) {
     return !partStart;
 }
 
-std::wstring Wide(const std::string& bytes) {
-    std::wstring w;
-    w.reserve(bytes.size());
-    for (char c : bytes) w += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    return w;
-}
-
-int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
-    const std::int64_t i = value.AsInt();
-    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
-    return static_cast<int>(i);
-}
-
 bool SameWord(const std::string& word, const char* lowerKeyword) {
     std::size_t k = 0;
     for (; k < word.size() && lowerKeyword[k]; ++k) {

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "vcl/classes.h"
-
 namespace filer {
 
 // The value types of the binary form stream.
@@ -35,21 +33,6 @@ bool IsAscii(const std::wstring& s);
 
 // [A-Za-z_][A-Za-z0-9_]*, with dots between such parts when dotted is set.
 bool IsIdent(const std::string& s, bool dotted);
-
-// Stored names byte for byte as UTF-16, for error messages.
-std::wstring Wide(const std::string& bytes);
-
-// An integer setting from low to high; EReadError otherwise.
-int IntIn(const TValue& value, std::int64_t low, std::int64_t high);
-
-// The index of an identifier setting in names; EReadError "Invalid <what> <ident>" otherwise.
-template <std::size_t N>
-int IdentIndex(const TValue& value, const char* const (&names)[N], const wchar_t* what) {
-    const std::string& ident = value.AsIdent();
-    for (std::size_t k = 0; k < N; ++k)
-        if (ident == names[k]) return static_cast<int>(k);
-    throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(ident));
-}
 
 // ASCII case-insensitive comparison with a lower-case keyword ("object", "true").
 bool SameWord(const std::string& word, const char* lowerKeyword);

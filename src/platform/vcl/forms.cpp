@@ -4,9 +4,6 @@
 #include "vcl/filer.h"
 #include "vcl/gdiutil.h"
 
-using filer::IntIn;
-using filer::Wide;
-
 namespace {
 
 bool IsClassName(const std::string& s) { return s.size() <= 200 && filer::IsIdent(s, false); }
@@ -104,7 +101,7 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "ClientHeight") {
         SetClientSize(FClientWidth, IntIn(value, 0, kMaxClient));
     } else if (name == "BorderStyle") {
-        FBorderStyle = static_cast<TFormBorderStyle>(filer::IdentIndex(value, kBorderStyles, L"property value"));
+        FBorderStyle = static_cast<TFormBorderStyle>(IdentIndex(value, kBorderStyles, L"property value"));
     } else if (name == "BorderIcons") {
         int icons = 0;
         for (const std::string& e : value.AsSet()) {
@@ -120,9 +117,9 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "AlphaBlendValue") {
         FAlphaBlendValue = IntIn(value, 0, 255);
     } else if (name == "Position") {
-        FPosition = static_cast<TPosition>(filer::IdentIndex(value, kPositions, L"property value"));
+        FPosition = static_cast<TPosition>(IdentIndex(value, kPositions, L"property value"));
     } else if (name == "WindowState") {
-        FWindowState = static_cast<TWindowState>(filer::IdentIndex(value, kWindowStates, L"property value"));
+        FWindowState = static_cast<TWindowState>(IdentIndex(value, kWindowStates, L"property value"));
     } else if (name == "OldCreateOrder") {
         FOldCreateOrder = value.AsBool();
     } else if (name == "PixelsPerInch") {
@@ -133,7 +130,7 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
         FScaled = value.AsBool();
     } else if (name == "OnCreate" || name == "OnDestroy") {
         TNotifyEvent& event = name == "OnCreate" ? OnCreate : OnDestroy;
-        event = value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent());
+        event = reader.ReadEvent(value);
     } else if (name == "Icon") {
         // The form's own icon; the windows show the application's.
         if (value.kind != TValue::Kind::Binary) throw EReadError(L"Binary value expected");

@@ -3,11 +3,6 @@
 
 #include <cstring>
 
-#include "vcl/filer.h"
-
-using filer::IntIn;
-using filer::Wide;
-
 namespace {
 
 struct NamedValue {

@@ -3,9 +3,6 @@
 #include <windows.h>
 
 #include "vcl/classes.h"
-#include "vcl/filer.h"
-
-using filer::Wide;
 
 // ---- TPublishedTable --------------------------------------------------------------
 
@@ -32,6 +29,10 @@ TNotifyEvent TReader::FindMethod(const std::string& name) const {
     TNotifyEvent handler = FTable.FindMethod(FRoot, name);
     if (!handler) throw EReadError(L"Method " + Wide(name) + L" not found");
     return handler;
+}
+
+TNotifyEvent TReader::ReadEvent(const TValue& value) const {
+    return value.kind == TValue::Kind::Nil ? TNotifyEvent() : FindMethod(value.AsIdent());
 }
 
 // Loaded() runs once the whole tree is read: the children in the order they

@@ -67,11 +67,9 @@ bool TTimer::ReadProperty(const std::string& name, const TValue& value, TReader&
     if (name == "Enabled") {
         SetEnabled(value.AsBool());
     } else if (name == "Interval") {
-        const std::int64_t ms = value.AsInt();
-        if (ms < 0 || ms > 0x7FFFFFFF) throw EReadError(L"Invalid property value " + std::to_wstring(ms));
-        SetInterval(static_cast<UINT>(ms));
+        SetInterval(static_cast<UINT>(IntIn(value, 0, USER_TIMER_MAXIMUM)));
     } else if (name == "OnTimer") {
-        SetOnTimer(value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent()));
+        SetOnTimer(reader.ReadEvent(value));
     } else {
         return TComponent::ReadProperty(name, value, reader);
     }

@@ -208,10 +208,6 @@ void TTrayIcon::IconMessage(UINT mouseMsg) {
 }
 
 bool TTrayIcon::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
-    auto event = [&]() -> TNotifyEvent {
-        return value.kind == TValue::Kind::Nil ? TNotifyEvent()
-                                               : reader.FindMethod(value.AsIdent());
-    };
     if (name == "Visible") {
         SetVisible(value.AsBool());
     } else if (name == "Hint") {
@@ -219,14 +215,12 @@ bool TTrayIcon::ReadProperty(const std::string& name, const TValue& value, TRead
     } else if (name == "Animate") {
         SetAnimate(value.AsBool());
     } else if (name == "AnimateInterval") {
-        std::int64_t ms = value.AsInt();
-        if (ms < 0 || ms > static_cast<std::int64_t>(UINT_MAX))
-            throw EReadError(L"Invalid property value");
-        SetAnimateInterval(static_cast<UINT>(ms));
+        // SetTimer takes a UINT but clamps to USER_TIMER_MAXIMUM; the timer reads the same.
+        SetAnimateInterval(static_cast<UINT>(IntIn(value, 0, USER_TIMER_MAXIMUM)));
     } else if (name == "OnDblClick") {
-        OnDblClick = event();
+        OnDblClick = reader.ReadEvent(value);
     } else if (name == "OnClick") {
-        OnClick = event();
+        OnClick = reader.ReadEvent(value);
     } else if (name == "Icon") {
         // Only an empty icon: the application's icon is shown.
         if (value.kind != TValue::Kind::Nil &&

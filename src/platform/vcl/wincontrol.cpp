@@ -2,11 +2,8 @@
 #include <algorithm>
 
 #include "vcl/controls.h"
-#include "vcl/filer.h"
 #include "vcl/forms.h"
 #include "vcl/wndclass.h"
-
-using filer::Wide;
 
 namespace {
 
