@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "rtl/sysstr.h"
+
 namespace filer {
 
 namespace {
@@ -158,7 +160,7 @@ std::wstring Wide(const std::string& bytes) {
 
 int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
     const std::int64_t i = value.AsInt();
-    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
+    if (i < low || i > high) throw EReadError(L"Invalid property value " + IntToStr(i));
     return static_cast<int>(i);
 }
 

@@ -1,5 +1,7 @@
 // The timer: a message-only window of its own and one system timer on it.
 #include "vcl/extctrls.h"
+
+#include "rtl/sysstr.h"
 #include "vcl/forms.h"
 #include "vcl/wndclass.h"
 
@@ -80,7 +82,7 @@ bool TTimer::ReadProperty(const std::string& name, const TValue& value, TReader&
         SetEnabled(value.AsBool());
     } else if (name == "Interval") {
         const std::int64_t ms = value.AsInt();
-        if (ms < 0 || ms > 0x7FFFFFFF) throw EReadError(L"Invalid property value " + std::to_wstring(ms));
+        if (ms < 0 || ms > 0x7FFFFFFF) throw EReadError(L"Invalid property value " + IntToStr(ms));
         SetInterval(static_cast<UINT>(ms));
     } else if (name == "OnTimer") {
         SetOnTimer(value.kind == TValue::Kind::Nil ? TNotifyEvent() : reader.FindMethod(value.AsIdent()));
