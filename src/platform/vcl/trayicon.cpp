@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "vcl/forms.h"
+#include "vcl/shell.h"
 #include "vcl/wndclass.h"
 
 namespace {
@@ -149,7 +150,7 @@ BOOL TTrayIcon::Notify(DWORD message) {
         CopyTip(FHint, data.szTip, sizeof data.szTip / sizeof data.szTip[0]);
     }
     const NotifyFunc& hook = NotifyHook();
-    return hook ? hook(message, &data) : Shell_NotifyIconW(message, &data);
+    return hook ? hook(message, &data) : vclshell::Shell_NotifyIconW(message, &data);
 }
 
 LRESULT CALLBACK TTrayIcon::StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
