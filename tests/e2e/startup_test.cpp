@@ -1,5 +1,5 @@
-// What the program makes to start: its window appears without the shell library,
-// which comes with the first minimise.
+// What the program makes to start: its window appears without the shell library
+// and without the notification icon's window, which come with the first minimise.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -44,16 +44,18 @@ bool Loaded(DWORD pid, const std::wstring& dll) {
     return std::find(modules.begin(), modules.end(), dll) != modules.end();
 }
 
-TEST(StartUp, TheShellLibraryComesWithTheFirstMinimise) {
+TEST(StartUp, TheShellLibraryAndTheIconWindowComeWithTheFirstMinimise) {
     ZembrotApp app;
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(app.Led()); }, 5000));
     ASSERT_TRUE(Loaded(app.Id(), L"gdiplus.dll")) << "the module list is readable";
     EXPECT_FALSE(Loaded(app.Id(), L"shell32.dll"));
     EXPECT_FALSE(Loaded(app.Id(), L"comctl32.dll"));
+    EXPECT_EQ(app.TrayWindow(), nullptr);
 
     PostMessageW(app.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(WaitUntil([&] { return WineTrayIcons().size() == 1; }, 6000));
     EXPECT_TRUE(Loaded(app.Id(), L"shell32.dll"));
+    EXPECT_NE(app.TrayWindow(), nullptr);
     EXPECT_TRUE(app.Close());
 }
 

@@ -25,6 +25,17 @@ HWND ZembrotApp::Led() const {
     return nullptr;
 }
 
+HWND ZembrotApp::TrayWindow() const {
+    HWND found = nullptr;
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"TTrayIconWindow", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"TTrayIconWindow", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == Id()) found = w;
+    }
+    return found;
+}
+
 bool ZembrotApp::Close(DWORD ms) {
     if (FWindow) PostMessageW(FWindow, WM_CLOSE, 0, 0);
     const bool ended = FProcess.Wait(ms);

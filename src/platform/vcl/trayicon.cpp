@@ -1,5 +1,6 @@
 // The notification-area icon: a hidden window of its own receives the icon's
 // mouse messages, the shell's "TaskbarCreated" broadcast and the animation timer.
+// The window is made when it is first needed: an icon never shown needs none.
 #include "vcl/trayicon.h"
 
 #include <climits>
@@ -47,19 +48,26 @@ void TTrayIcon::SetNotifyFunction(NotifyFunc f) {
     NotifyHook() = std::move(f);
 }
 
-TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
+TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {}
+
+HWND TTrayIcon::Handle() const {
+    if (FWindow)
+        return FWindow.get();
     if (!vclwnd::RegisterWindowClass(kWindowClass, &TTrayIcon::StaticWndProc))
         throw EInvalidOperation(L"Cannot register the notification icon's window class");
     TaskbarCreatedMessage();
     // Top-level (not message-only), or the TaskbarCreated broadcast would not reach it.
     HWND h = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                             nullptr, GetModuleHandleW(nullptr), this);
+                             nullptr, GetModuleHandleW(nullptr), const_cast<TTrayIcon*>(this));
     if (!h)
         RaiseLastOSError(L"Cannot create the notification icon's window");
     FWindow.reset(h);
+    return h;
 }
 
 TTrayIcon::~TTrayIcon() {
+    if (!FWindow)
+        return; // never shown: nothing to take back
     if (FTimerRunning)
         KillTimer(Handle(), kAnimateTimer);
     if (FVisible) {
