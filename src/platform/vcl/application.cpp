@@ -53,8 +53,9 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(Exec
     HINSTANCE instance = GetModuleHandleW(nullptr);
     FIcon = LoadIconW(instance, L"MAINICON");
     if (!FIcon) FIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    vclwnd::RegisterWindowClass(kWindowClass, &TApplication::AppWndProc, 0, FIcon);
-    // Never shown, and off the taskbar: the main form carries the button.
+    // Never shown, and off the taskbar: the main form carries the button. Its class
+    // needs no icon, which would cost a small copy made from the resource at start.
+    vclwnd::RegisterWindowClass(kWindowClass, &TApplication::AppWndProc);
     FHandle = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                               nullptr, nullptr, instance, this);

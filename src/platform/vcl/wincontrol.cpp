@@ -64,7 +64,7 @@ void TWinControl::CreateWnd() {
         if (!p.parent) throw EInvalidOperation(L"Control '" + Wide(Name()) + L"' has no parent window");
         if (FVisible) p.style |= WS_VISIBLE;
     }
-    if (!vclwnd::RegisterWindowClass(p.className, &TWinControl::StaticWndProc, p.classStyle, nullptr,
+    if (!vclwnd::RegisterWindowClass(p.className, &TWinControl::StaticWndProc, p.classStyle,
                                      LoadCursorW(nullptr, IDC_ARROW)))
         throw EInvalidOperation(L"Cannot register the window class " + std::wstring(p.className) +
                                 L" of '" + Wide(Name()) + L"'");

@@ -8,6 +8,6 @@ namespace vclwnd {
 // this window procedure; false when registering failed or the name belongs to
 // a class of another procedure (its windows would hand our object to a stranger).
 bool RegisterWindowClass(const wchar_t* name, WNDPROC proc, UINT style = 0,
-                         HICON icon = nullptr, HCURSOR cursor = nullptr);
+                         HCURSOR cursor = nullptr);
 
 }  // namespace vclwnd
