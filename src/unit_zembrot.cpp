@@ -1,12 +1,12 @@
 #include "unit_zembrot.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <memory>
 
 #include "rtl/sysstr.h"
 #include "rtl/sysutils.h"
+#include "vcl/shell.h"
 
 TForm1* Form1 = nullptr;
 
@@ -155,5 +155,5 @@ void TForm1::TrayIcon1DblClick(TObject* /*Sender*/) {
 
 void TForm1::Label1DblClick(TObject* /*Sender*/) {
     const std::wstring Caption = Label1->Text();
-    ShellExecuteW(nullptr, L"open", Caption.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    vclshell::ShellExecuteW(nullptr, L"open", Caption.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -26,17 +26,6 @@ std::vector<WineTrayIcon> IconsWhen(size_t count) {
     return icons;
 }
 
-HWND TrayWindowOf(DWORD pid) {
-    HWND found = nullptr;
-    for (HWND w = FindWindowExW(nullptr, nullptr, L"TTrayIconWindow", nullptr); w;
-         w = FindWindowExW(nullptr, w, L"TTrayIconWindow", nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid) found = w;
-    }
-    return found;
-}
-
 // Where the minimise box of a window's caption bar is, found by hit-testing.
 bool MinimiseBox(HWND w, POINT& at) {
     RECT r;
@@ -185,7 +174,7 @@ TEST_F(Tray, RefusedRemovalShowsTheErrorAndKeepsTheWindowOnTheTaskbar) {
     ZembrotApp app;
     PostMessageW(app.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     ASSERT_EQ(IconsWhen(1).size(), 1u);
-    const HWND tray = TrayWindowOf(app.Id());
+    const HWND tray = app.TrayWindow();
     ASSERT_NE(tray, nullptr);
     // Take the icon away behind the program's back: its own removal is then refused.
     NOTIFYICONDATAW nid{};

@@ -20,6 +20,17 @@ ZembrotApp::~ZembrotApp() {
 
 HWND ZembrotApp::Led() const { return FindLed(FWindow); }
 
+HWND ZembrotApp::TrayWindow() const {
+    HWND found = nullptr;
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"TTrayIconWindow", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"TTrayIconWindow", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == Id()) found = w;
+    }
+    return found;
+}
+
 bool ZembrotApp::Close(DWORD ms) {
     if (FWindow) PostMessageW(FWindow, WM_CLOSE, 0, 0);
     const bool ended = FProcess.Wait(ms);

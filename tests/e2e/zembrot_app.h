@@ -18,6 +18,8 @@ public:
     DWORD Id() const { return FProcess.Id(); }
     // The child window showing the LED clock's text ("hh:nn:ss").
     HWND Led() const;
+    // The hidden window of its notification-area icon, or null while it has none.
+    HWND TrayWindow() const;
     // Closes the window as a user would and waits for the process to end.
     bool Close(DWORD ms = 10000);
 

@@ -111,6 +111,24 @@ TEST_F(SmoothComponents, TheLocaleTimeSeparatorShowsAndStillDrawsDots) {
     EXPECT_EQ(layout.Dots.size(), 4u);
 }
 
+TEST_F(SmoothComponents, ANumberShowsWithTheDigitsOfItsFormat) {
+    led->Caption.SetValueType(vtNormal);
+    struct Case { const wchar_t* format; double value; const wchar_t* text; };
+    const Case cases[] = {{L"000.00", 0, L"000.00"},         {L"000.00", 3.14159, L"003.14"},
+                          {L"000.00", -1.5, L"-001.50"},     {L"000.00", 1234.567, L"1234.57"},
+                          {L"000.00", 0.125, L"000.12"},     {L"000.00", 0.375, L"000.38"},
+                          {L"000.00", -0.001, L"-000.00"},   {L"000.00", -0.0, L"-00.00"},
+                          {L"0", 2.5, L"2"},                 {L"0", 9.5, L"10"},
+                          {L"00", -7, L"-07"},               {L"0.000", 1e-300, L"0.000"},
+                          {L"0.00", 1e21, L"1000000000000000000000.00"},
+                          {L"0", 1e64, L"10000000000000000213204190094543968723012578712679649467743338496"}};
+    for (const Case& c : cases) {
+        led->Caption.SetFormat(c.format);
+        led->Caption.SetValue(c.value);
+        EXPECT_EQ(TextOf(led->Handle()), c.text) << c.format << " " << c.value;
+    }
+}
+
 TEST_F(SmoothComponents, OnlyAChangedValueRepaintsAndOnlyItsControl) {
     led->Caption.SetTimeValue(0);
     panel->Caption.SetText(L"  24.12.2024");

@@ -1,6 +1,7 @@
 // EOSError from the calling thread's last Win32 error, with the system's text.
 #include <windows.h>
 
+#include "rtl/sysstr.h"
 #include "rtl/sysutils.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::wstring SystemMessage(DWORD code) {
     while (!message.empty() && message.back() <= L' ')
         message.pop_back();
     if (message.empty())
-        message = L"System error " + std::to_wstring(code);
+        message = L"System error " + IntToStr(code);
     return message;
 }
 

@@ -1,6 +1,7 @@
 // FormatDateTime: Delphi-style patterns written with a set of format settings.
 #include "rtl/datetime_split.h"
 #include "rtl/localepattern.h"
+#include "rtl/sysstr.h"
 #include "rtl/sysutils.h"
 
 namespace {
@@ -32,7 +33,7 @@ TParts PartsOf(TDateTime value) {
 }
 
 std::wstring Number(int value, std::size_t width) {
-    std::wstring s = std::to_wstring(value);
+    std::wstring s = IntToStr(value);
     if (s.size() < width)
         s.insert(0, width - s.size(), L'0');
     return s;

@@ -1,6 +1,7 @@
 #pragma once
 // Run-time library: 8-bit (ANSI) and UTF-16 text.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The ANSI code page: what GetACP reports at start. Tests may set another.
@@ -9,6 +10,13 @@ extern unsigned int AnsiCodePage;
 // Conversions in AnsiCodePage with no flags and no default character.
 std::wstring AnsiToWide(const std::string& s);
 std::string WideToAnsi(const std::wstring& s);
+
+// Decimal text of a number: "-42".
+std::wstring IntToStr(std::int64_t value);
+// The value with exactly `decimals` digits after the point, exactly rounded, a tie
+// to the even digit, as printf's "%.*f" writes it: "0.12" for 0.125, "-0.00" for
+// -0.001. Empty when the value is infinite or not a number.
+std::wstring FloatToFixed(double value, int decimals);
 
 // Removes every character up to U+0020 from both ends.
 std::wstring Trim(const std::wstring& s);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "rtl/sysstr.h"
 #include "smooth/idents.h"
 
 using namespace smooth;
@@ -18,10 +18,12 @@ std::wstring FormatNumber(const std::wstring& format, double value) {
     for (std::size_t i = 0; i < format.size(); ++i)
         if (format[i] == L'0') (point != std::wstring::npos && i > point ? decimals : whole)++;
     whole = std::max(whole, 1);
-    wchar_t text[64];
-    const int width = whole + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0);
-    const int n = std::swprintf(text, 64, L"%0*.*f", width, decimals, value);
-    return n > 0 ? std::wstring(text, n) : std::wstring();
+    std::wstring text = FloatToFixed(value, decimals);
+    // Zeros after the sign up to the format's width, as printf's "%0*.*f" pads.
+    const auto width =
+        static_cast<std::size_t>(whole + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0));
+    if (text.size() < width) text.insert(text[0] == L'-' ? 1 : 0, width - text.size(), L'0');
+    return text;
 }
 
 }  // namespace

@@ -53,9 +53,10 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(Exec
     HINSTANCE instance = GetModuleHandleW(nullptr);
     FIcon = LoadIconW(instance, L"MAINICON");
     if (!FIcon) FIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // Never shown, and off the taskbar: the main form carries the button. Its class
+    // needs no icon, which would cost a small copy made from the resource at start.
     const WNDPROC proc = &vclwnd::WindowProc<TApplication, &TApplication::WndProc>;
-    vclwnd::RegisterWindowClass(kWindowClass, proc, 0, FIcon);
-    // Never shown, and off the taskbar: the main form carries the button.
+    vclwnd::RegisterWindowClass(kWindowClass, proc);
     FWindow.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                                   nullptr, nullptr, instance, this));

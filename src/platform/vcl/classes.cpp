@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "rtl/sysstr.h"
+
 // ---- TValue ---------------------------------------------------------------------
 
 std::int64_t TValue::AsInt() const {
@@ -38,7 +40,7 @@ const std::vector<std::string>& TValue::AsSet() const {
 
 int IntIn(const TValue& value, std::int64_t low, std::int64_t high) {
     const std::int64_t i = value.AsInt();
-    if (i < low || i > high) throw EReadError(L"Invalid property value " + std::to_wstring(i));
+    if (i < low || i > high) throw EReadError(L"Invalid property value " + IntToStr(i));
     return static_cast<int>(i);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "rtl/sysstr.h"
+
 namespace filer {
 
 namespace {

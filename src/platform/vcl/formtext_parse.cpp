@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "rtl/sysstr.h"
 #include "vcl/classes.h"
 #include "vcl/filer.h"
 
@@ -37,7 +38,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::wstring& what) const {
-        throw EReadError(L"Form text error in line " + std::to_wstring(FLine) + L": " + what);
+        throw EReadError(L"Form text error in line " + IntToStr(FLine) + L": " + what);
     }
 
     char Cur() const { return P < T.size() ? T[P] : '\0'; }
@@ -59,7 +60,7 @@ private:
     }
 
     void Enter() {
-        if (++FDepth > MaxNesting) Fail(L"nesting deeper than " + std::to_wstring(MaxNesting) + L" levels");
+        if (++FDepth > MaxNesting) Fail(L"nesting deeper than " + IntToStr(MaxNesting) + L" levels");
     }
 
     std::string Ident(bool dotted) {

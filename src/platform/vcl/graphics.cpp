@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "rtl/sysstr.h"
+
 namespace {
 
 struct NamedValue {
@@ -66,7 +68,7 @@ TColor ColorFromValue(const TValue& value) {
     // Stored either signed (system colours) or as the unsigned 32-bit pattern.
     std::int64_t i = value.i;
     if (i < INT32_MIN || i > static_cast<std::int64_t>(UINT32_MAX))
-        throw EReadError(L"Invalid colour " + std::to_wstring(i));
+        throw EReadError(L"Invalid colour " + IntToStr(i));
     return static_cast<TColor>(static_cast<std::uint32_t>(i));
 }
 

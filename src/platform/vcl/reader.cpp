@@ -2,6 +2,7 @@
 // the root's fields and binding handlers by name.
 #include <windows.h>
 
+#include "rtl/sysstr.h"
 #include "vcl/classes.h"
 
 // ---- TPublishedTable --------------------------------------------------------------
@@ -97,7 +98,7 @@ std::string LoadResourceBytes(const wchar_t* name) {
     if (!bytes)
         throw EReadError(L"Resource " +
                          (IS_INTRESOURCE(name)
-                              ? L"#" + std::to_wstring(reinterpret_cast<std::uintptr_t>(name))
+                              ? L"#" + IntToStr(reinterpret_cast<std::uintptr_t>(name))
                               : std::wstring(name)) +
                          L" not found");
     // Resources live as long as the module: nothing to free.

@@ -30,7 +30,7 @@ public:
 
 private:
     [[noreturn]] void Fail(std::size_t at, const std::wstring& what) const {
-        throw EReadError(L"Stream read error at byte " + std::to_wstring(at) + L": " + what);
+        throw EReadError(L"Stream read error at byte " + IntToStr(at) + L": " + what);
     }
 
     void Need(std::size_t count) const {
@@ -40,7 +40,7 @@ private:
     // A length field read at 'at': what it announces must be there.
     void NeedLength(std::size_t at, std::uint64_t count) const {
         if (FBytes.size() - FPos < count)
-            Fail(at, L"length " + std::to_wstring(count) + L" runs past the end of the stream");
+            Fail(at, L"length " + IntToStr(count) + L" runs past the end of the stream");
     }
 
     unsigned char Byte() {
@@ -89,7 +89,7 @@ private:
 
     void Enter(std::size_t at) {
         if (++FDepth > MaxNesting)
-            Fail(at, L"nesting deeper than " + std::to_wstring(MaxNesting) + L" levels");
+            Fail(at, L"nesting deeper than " + IntToStr(MaxNesting) + L" levels");
     }
 
     TStoredComponent ReadComponent() {

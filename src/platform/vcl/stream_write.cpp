@@ -2,6 +2,7 @@
 // them, text goes as vaString when it is ASCII of up to 255 bytes and as
 // vaWString otherwise, numbers with a fraction as vaExtended. What the stream
 // cannot carry raises EConvertError.
+#include "rtl/sysstr.h"
 #include "vcl/classes.h"
 #include "vcl/filer.h"
 
@@ -14,7 +15,7 @@ public:
     std::string Take() { return std::move(FOut); }
 
     void Component(const TStoredComponent& c, int depth) {
-        if (depth > MaxNesting) Fail(L"components nested deeper than " + std::to_wstring(MaxNesting));
+        if (depth > MaxNesting) Fail(L"components nested deeper than " + IntToStr(MaxNesting));
         // A first byte of 0xF0 or more would read as filer flags.
         if (c.className.empty() || c.className.size() >= 0xF0)
             Fail(L"invalid class name of component " + Wide(c.name));
@@ -86,7 +87,7 @@ private:
         using K = TValue::Kind;
         // Counted as the reader counts: each list or collection is one level.
         if ((v.kind == K::List || v.kind == K::Collection) && depth > MaxNesting)
-            Fail(L"values nested deeper than " + std::to_wstring(MaxNesting) + L" levels");
+            Fail(L"values nested deeper than " + IntToStr(MaxNesting) + L" levels");
         switch (v.kind) {
         case K::Null: Byte(vaNull); break;
         case K::Nil: Byte(vaNil); break;

@@ -1,10 +1,12 @@
 // The notification-area icon: a hidden window of its own receives the icon's
 // mouse messages, the shell's "TaskbarCreated" broadcast and the animation timer.
+// The window is made when it is first needed: an icon never shown needs none.
 #include "vcl/trayicon.h"
 
 #include <climits>
 
 #include "vcl/forms.h"
+#include "vcl/shell.h"
 #include "vcl/wndclass.h"
 
 namespace {
@@ -46,20 +48,27 @@ void TTrayIcon::SetNotifyFunction(NotifyFunc f) {
     NotifyHook() = std::move(f);
 }
 
-TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
+TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {}
+
+HWND TTrayIcon::Handle() const {
+    if (FWindow)
+        return FWindow.get();
     const WNDPROC proc = &vclwnd::WindowProc<TTrayIcon, &TTrayIcon::WndProc>;
     if (!vclwnd::RegisterWindowClass(kWindowClass, proc))
         throw EInvalidOperation(L"Cannot register the notification icon's window class");
     TaskbarCreatedMessage();
     // Top-level (not message-only), or the TaskbarCreated broadcast would not reach it.
     HWND h = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                             nullptr, GetModuleHandleW(nullptr), this);
+                             nullptr, GetModuleHandleW(nullptr), const_cast<TTrayIcon*>(this));
     if (!h)
         RaiseLastOSError(L"Cannot create the notification icon's window");
     FWindow.reset(h);
+    return h;
 }
 
 TTrayIcon::~TTrayIcon() {
+    if (!FWindow)
+        return; // never shown: nothing to take back
     if (FTimerRunning)
         KillTimer(Handle(), kAnimateTimer);
     if (FVisible) {
@@ -150,7 +159,7 @@ BOOL TTrayIcon::Notify(DWORD message) {
         CopyTip(FHint, data.szTip, sizeof data.szTip / sizeof data.szTip[0]);
     }
     const NotifyFunc& hook = NotifyHook();
-    return hook ? hook(message, &data) : Shell_NotifyIconW(message, &data);
+    return hook ? hook(message, &data) : vclshell::Shell_NotifyIconW(message, &data);
 }
 
 LRESULT TTrayIcon::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -35,8 +35,9 @@ public:
     UINT AnimateInterval() const { return FAnimateInterval; }
     void SetAnimateInterval(UINT ms);
 
-    // The hidden top-level window that receives the icon's messages.
-    HWND Handle() const { return FWindow.get(); }
+    // The hidden top-level window that receives the icon's messages, made at the
+    // first call (EInvalidOperation or EOSError when it cannot be made).
+    HWND Handle() const;
 
     TNotifyEvent OnClick;    // left button released after a press on the icon
     TNotifyEvent OnDblClick; // double-click of the left, right or middle button
@@ -54,7 +55,7 @@ private:
     BOOL Notify(DWORD message);
     void UpdateTimer();
 
-    vclwnd::WindowHandle FWindow;
+    mutable vclwnd::WindowHandle FWindow;
     bool FVisible = false;
     std::wstring FHint;
     HICON FIcon = nullptr;

@@ -62,7 +62,7 @@ void TWinControl::CreateWnd() {
         if (FVisible) p.style |= WS_VISIBLE;
     }
     const WNDPROC proc = &vclwnd::WindowProc<TWinControl, &TWinControl::WindowMessage>;
-    if (!vclwnd::RegisterWindowClass(p.className, proc, p.classStyle, nullptr,
+    if (!vclwnd::RegisterWindowClass(p.className, proc, p.classStyle,
                                      LoadCursorW(nullptr, IDC_ARROW)))
         throw EInvalidOperation(L"Cannot register the window class " + std::wstring(p.className) +
                                 L" of '" + Wide(Name()) + L"'");

@@ -6,8 +6,7 @@
 
 namespace vclwnd {
 
-bool RegisterWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HICON icon,
-                         HCURSOR cursor) {
+bool RegisterWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HCURSOR cursor) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
@@ -17,7 +16,6 @@ bool RegisterWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HICON ic
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.hInstance = instance;
-    wc.hIcon = icon;
     wc.hCursor = cursor;
     wc.lpszClassName = name;
     return RegisterClassExW(&wc) != 0;

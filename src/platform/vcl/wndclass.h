@@ -12,7 +12,7 @@ namespace vclwnd {
 // this window procedure; false when registering failed or the name belongs to
 // a class of another procedure (its windows would hand our object to a stranger).
 bool RegisterWindowClass(const wchar_t* name, WNDPROC proc, UINT style = 0,
-                         HICON icon = nullptr, HCURSOR cursor = nullptr);
+                         HCURSOR cursor = nullptr);
 
 // The object that gets this message of hwnd, or null. It is bound at WM_NCCREATE
 // (lpCreateParams) and unbound at WM_NCDESTROY, the last message it gets.
