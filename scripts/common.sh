@@ -20,3 +20,17 @@ wine_x11_mode() {
   wineserver -w
   echo "$mode" > "$WINEPREFIX/.x11-mode"
 }
+
+# Runs the calling script (its "$0" "$@" after the first word) again under
+# xvfb-run when there is no display, or with "virtual" first always on a virtual
+# display of its own; then readies the packages and the prefix for the display.
+on_display() {
+  local want=$1
+  shift
+  if [ -z "${ZEMBROT_VIRTUAL_DISPLAY:-}" ] && { [ -z "${DISPLAY:-}" ] || [ "$want" = virtual ]; }; then
+    "$ROOT/scripts/bootstrap.sh"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZEMBROT_VIRTUAL_DISPLAY=1 "$@"
+  fi
+  "$ROOT/scripts/bootstrap.sh"
+  if [ -n "${ZEMBROT_VIRTUAL_DISPLAY:-}" ]; then wine_x11_mode virtual; else wine_x11_mode real; fi
+}

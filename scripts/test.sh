@@ -2,12 +2,7 @@
 # Builds everything and runs every test under Wine. With no DISPLAY it starts a virtual one.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-if [ -z "${DISPLAY:-}" ]; then
-  "$ROOT/scripts/bootstrap.sh"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env ZEMBROT_VIRTUAL_DISPLAY=1 "$0" "$@"
-fi
-"$ROOT/scripts/bootstrap.sh"
-if [ -n "${ZEMBROT_VIRTUAL_DISPLAY:-}" ]; then wine_x11_mode virtual; else wine_x11_mode real; fi
+on_display any "$0" "$@"
 "$ROOT/scripts/build.sh"
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure "$@" || status=$?
