@@ -9,9 +9,10 @@ using namespace smooth;
 TAdvSmoothLedLabel::TAdvSmoothLedLabel(TComponent* AOwner) : TWinControl(AOwner) {
     EnsureGdiplus();
     SetTransparent(true);
-    Fill.OnChange = [this] { InvalidateControl(*this); };
+    SetKeepsBackground(true);  // it repaints every second over the panel's gradient
+    Fill.OnChange = [this] { Invalidate(); };
     Caption.OnValueChange = [this] { UpdateDisplay(); };
-    Caption.OnChange = [this] { InvalidateControl(*this); };
+    Caption.OnChange = [this] { Invalidate(); };
     TWinControl::SetText(Caption.DisplayText());
 }
 

@@ -2,6 +2,7 @@
 // Class library: controls, windowed controls and their painting.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,13 @@ public:
     void PaintTo(HDC dc);
     // The background: the colour, or when transparent, what the parents show here.
     void PaintBackground(HDC dc);
+    // The client area's size: a form's client size, another control's own size.
+    SIZE ClientArea() const;
+    // For a transparent control that repaints often over costly parents: keeps
+    // what they show behind it as a bitmap, drawn again only when their look,
+    // size or place, or the screen's colours or pixels per inch, change.
+    bool KeepsBackground() const { return FKeptBackground != nullptr; }
+    void SetKeepsBackground(bool keep);
     void ChangeScale(int M, int D) override;
 
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;
@@ -142,11 +150,24 @@ protected:
     LRESULT DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam);
     // Lays out anchored children after a change of the client size.
     virtual void Resized(int oldWidth, int oldHeight);
-
     HWND FHandle = nullptr;
     std::vector<TControl*> FControls;
     bool FTransparent = false;
 
 private:
+    struct TKeptBackground;
+    struct TKeptBackgroundDelete {
+        void operator()(TKeptBackground* kept) const;
+    };
+    friend class TControl;  // a graphic child's change is a change of this control's look
+
     static LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // The system's colours, fonts or pixels per inch changed.
+    static void DisplayChanged();
+    void PaintParents(HDC dc, SIZE size);
+    TKeptBackground* CurrentKeptBackground(HDC dc);
+
+    // Counts the changes of what PaintBackground and PaintTo draw.
+    unsigned FLookChanges = 0;
+    std::unique_ptr<TKeptBackground, TKeptBackgroundDelete> FKeptBackground;
 };
