@@ -117,8 +117,8 @@ int Run(int seconds, const std::wstring& compare) {
     }
     programs[1].name = "bare_exchange.exe";
     const int ticks = kSettleSeconds + seconds + 3;
-    programs[1].process =
-        zbtest::ChildProcess(zbtest::Beside(L"bare_exchange.exe"), {L"--ticks", std::to_wstring(ticks)});
+    programs[1].process = zbtest::ChildProcess(zbtest::Beside(L"bare_exchange.exe"),
+                                               {L"--ticks", std::to_wstring(ticks)});
     if (!programs[1].process.Started()) {
         std::fprintf(stderr, "cpu_bench: bare_exchange.exe did not start\n");
         return 1;
@@ -183,7 +183,8 @@ std::wstring PathOption(int argc, char** argv, const char* name) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0) {
             std::wstring path;
-            for (const char* c = argv[i + 1]; *c; ++c) path += wchar_t(static_cast<unsigned char>(*c));
+            for (const char* c = argv[i + 1]; *c; ++c)
+                path += wchar_t(static_cast<unsigned char>(*c));
             return path;
         }
     return {};

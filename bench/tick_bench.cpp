@@ -163,7 +163,8 @@ int Run(int rounds, int soak) {
                   classDde = Summarize(us[2]), bareDde = Summarize(us[3]);
     Line("tick (browser, DDE)", tickDde, "round", Of(counted, 2 * rounds, "counted"));
     Line("tick with its repaint", tickPainted, "round");
-    Line("exchange (TDdeClientConv)", classDde, "round", Of(answered - kWarmUp, rounds, "answered"));
+    Line("exchange (TDdeClientConv)", classDde, "round",
+         Of(answered - kWarmUp, rounds, "answered"));
     Line("exchange (bare DDEML)", bareDde, "round", Of(whole - kWarmUp, rounds, "answered"));
     Ratio("tick / bare DDEML", tickDde, bareDde);
     Ratio("tick with its repaint / bare DDEML", tickPainted, bareDde);

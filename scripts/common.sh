@@ -27,7 +27,8 @@ wine_x11_mode() {
 on_display() {
   local want=$1
   shift
-  if [ -z "${ZEMBROT_VIRTUAL_DISPLAY:-}" ] && { [ -z "${DISPLAY:-}" ] || [ "$want" = virtual ]; }; then
+  if [ -z "${ZEMBROT_VIRTUAL_DISPLAY:-}" ] &&
+     { [ -z "${DISPLAY:-}" ] || [ "$want" = virtual ]; }; then
     "$ROOT/scripts/bootstrap.sh"
     exec xvfb-run -a -s "-screen 0 1024x768x24" env ZEMBROT_VIRTUAL_DISPLAY=1 "$@"
   fi
