@@ -1,7 +1,7 @@
-// The LED clock keeps what the panel shows behind it as a bitmap: a repaint
-// from it gives the very pixels of a full paint, also after a new value or a
-// change of the panel's look, and it stands in for drawing the panel until the
-// panel says it changed.
+// The LED clock keeps what the panel shows behind it as a bitmap, and its own
+// picture over that: a repaint from them gives the very pixels of a full paint,
+// also after a new value or a change of the panel's look, and the kept
+// background stands in for drawing the panel until the panel says it changed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,15 +79,17 @@ protected:
             std::function<void()> change;
         };
         std::vector<Step> steps{{"as loaded", [] {}}};
-        // Every figure through its digits, one place after the other.
+        // Every figure through its digits, one place after the other: a changed
+        // figure is drawn again alone, over its own piece of the kept background.
         const struct {
             int seconds, last;
         } places[] = {{36000, 2}, {3600, 9}, {600, 5}, {60, 9}, {10, 5}, {1, 9}};
         for (const auto& place : places)
             for (int digit = 1; digit <= place.last; ++digit) {
                 const int seconds = digit * place.seconds;
-                steps.push_back({"the clock at " + std::to_string(seconds) + " s",
-                                 [this, seconds] { led->Caption.SetTimeValue(seconds / 86400.0); }});
+                steps.push_back({"the clock at " + std::to_string(seconds) + " s", [this, seconds] {
+                                     led->Caption.SetTimeValue(seconds / 86400.0);
+                                 }});
             }
         steps.insert(steps.end(), {
             {"a new date caption", [&] { panel->Caption.SetText(L"  25.12.2024"); }},

@@ -38,6 +38,13 @@ void TAdvSmoothLedLabel::CreateParams(TCreateParams& params) {
 }
 
 void TAdvSmoothLedLabel::Paint(HDC dc) {
+    // Over a kept background the clock keeps its picture too.
+    if (const unsigned background = BackgroundVersion(dc)) {
+        FPicture.Draw(dc, SIZE{Width(), Height()}, Text(), Caption.Style(), background,
+                      [this](HDC to) { PaintBackground(to); });
+        return;
+    }
+    FPicture.Clear();
     const RECT r{0, 0, Width(), Height()};
     if (!Transparent()) DrawFill(dc, r, Fill);
     DrawLed(dc, r, Text(), Caption.Style());

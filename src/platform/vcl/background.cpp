@@ -10,6 +10,8 @@ namespace {
 
 // Changes of the system's colours, fonts, settings or pixels per inch.
 unsigned gDisplayChanges = 0;
+// Kept backgrounds drawn so far: each drawing's version.
+unsigned gKeptVersions = 0;
 
 // Everything the parents' drawing behind a control depends on.
 using TLookKey = std::vector<std::intptr_t>;
@@ -27,6 +29,7 @@ struct TWinControl::TKeptBackground {
     TLookKey key;
     std::unique_ptr<vclgdi::MemoryDC> bitmap;
     RECT inside{};  // the part of the control that lies inside all its parents
+    unsigned version = 0;
 };
 
 void TWinControl::TKeptBackgroundDelete::operator()(TKeptBackground* kept) const { delete kept; }
@@ -38,6 +41,11 @@ void TWinControl::SetKeepsBackground(bool keep) {
         FKeptBackground.reset();
     else if (!FKeptBackground)
         FKeptBackground.reset(new TKeptBackground);
+}
+
+unsigned TWinControl::BackgroundVersion(HDC dc) {
+    const TKeptBackground* kept = CurrentKeptBackground(dc);
+    return kept ? kept->version : 0;
 }
 
 void TWinControl::PaintBackground(HDC dc) {
@@ -72,8 +80,8 @@ TWinControl::TKeptBackground* TWinControl::CurrentKeptBackground(HDC dc) {
     if (!FKeptBackground || !FTransparent || !FParent || !Keepable(dc) || size.cx <= 0 ||
         size.cy <= 0)
         return nullptr;
-    TLookKey key{std::intptr_t(gDisplayChanges), vclgdi::BitmapKind(dc), GetDeviceCaps(dc, LOGPIXELSX),
-                 GetDeviceCaps(dc, LOGPIXELSY), size.cx, size.cy};
+    TLookKey key{std::intptr_t(gDisplayChanges), vclgdi::BitmapKind(dc),
+                 GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY), size.cx, size.cy};
     // Up to the first opaque parent: each one's look and size, and where we lie
     // in it. The parents draw only the part of us that lies inside all of them.
     RECT inside{0, 0, size.cx, size.cy};
@@ -103,6 +111,7 @@ TWinControl::TKeptBackground* TWinControl::CurrentKeptBackground(HDC dc) {
         PaintParents(kept.bitmap->Get(), size);
         kept.key = std::move(key);
         kept.inside = inside;
+        kept.version = ++gKeptVersions ? gKeptVersions : ++gKeptVersions;
     }
     return &kept;
 }

@@ -135,6 +135,9 @@ public:
     // size or place, or the screen's colours or pixels per inch, change.
     bool KeepsBackground() const { return FKeptBackground != nullptr; }
     void SetKeepsBackground(bool keep);
+    // The kept background brought up to date for a DC like dc: its version, a
+    // new one each time it is drawn again; 0 when none stands in for such a DC.
+    unsigned BackgroundVersion(HDC dc);
     void ChangeScale(int M, int D) override;
 
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;
