@@ -153,6 +153,7 @@ protected:
     LRESULT DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam);
     // Lays out anchored children after a change of the client size.
     virtual void Resized(int oldWidth, int oldHeight);
+
     HWND FHandle = nullptr;
     std::vector<TControl*> FControls;
     bool FTransparent = false;
