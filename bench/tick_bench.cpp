@@ -163,6 +163,8 @@ int Run(int rounds, int soak) {
                   classDde = Summarize(us[2]), bareDde = Summarize(us[3]);
     Line("tick (browser, DDE)", tickDde, "round", Of(counted, 2 * rounds, "counted"));
     Line("tick with its repaint", tickPainted, "round");
+    std::printf("%-36s %9.1f us/round (the means' difference)\n", "its repaint",
+                tickPainted.mean - tickDde.mean);
     Line("exchange (TDdeClientConv)", classDde, "round",
          Of(answered - kWarmUp, rounds, "answered"));
     Line("exchange (bare DDEML)", bareDde, "round", Of(whole - kWarmUp, rounds, "answered"));
