@@ -1,14 +1,14 @@
 // Cost of the once-a-second tick, in this process, on the real main window:
 //  (a) with the fake browser in front (Firefox's window class, a watched-site
-//      reply): the tick, the DDE exchange alone as the tick makes it
-//      (TDdeClientConv), and a bare DDEML client doing the same;
+//      reply): the tick, the tick with the repaint it causes, the DDE exchange
+//      alone as the tick makes it (TDdeClientConv), and a bare DDEML client
+//      doing the same;
 //  (b) with a window of another class in front: the tick against the bare
 //      GetForegroundWindow + GetClassNameA it starts with;
 //  (c) a soak of many ticks with the browser in front: memory and objects.
 //
 //   tick_bench [--rounds N] [--soak N]     (defaults 1000 and 20000; --soak 0 skips it)
 #include <windows.h>
-#include <ddeml.h>
 
 #include <cstdio>
 #include <cstring>
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_dde.h"
 #include "bench_util.h"
 #include "fake_browser.h"
 #include "rtl/sysstr.h"
@@ -42,53 +43,6 @@ constexpr int kWarmUp = 20;
 
 // Whole seconds counted so far.
 long Counted(const TForm1& f) { return long(TForm1Access::Min(f) * 86400.0 + 0.5); }
-
-// A DDEML client of its own, the way a program without our class library asks:
-// one instance and its string handles, then connect, request, disconnect.
-class TBareClient {
-public:
-    TBareClient() {
-        if (DdeInitializeA(&FInst, Callback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
-            FInst = 0;
-            return;
-        }
-        FService = DdeCreateStringHandleA(FInst, kService, CP_WINANSI);
-        FTopic = DdeCreateStringHandleA(FInst, kTopic, CP_WINANSI);
-        FItem = DdeCreateStringHandleA(FInst, kItem, CP_WINANSI);
-    }
-    ~TBareClient() {
-        if (!FInst) return;
-        for (HSZ h : {FService, FTopic, FItem})
-            if (h) DdeFreeStringHandle(FInst, h);
-        DdeUninitialize(FInst);
-    }
-    TBareClient(const TBareClient&) = delete;
-    TBareClient& operator=(const TBareClient&) = delete;
-
-    bool Ready() const { return FInst && FService && FTopic && FItem; }
-
-    // The size of the reply, or 0 when none came.
-    DWORD Round() {
-        DWORD size = 0;
-        if (HCONV conv = DdeConnect(FInst, FService, FTopic, nullptr)) {
-            if (HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, FItem, CF_TEXT,
-                                                     XTYP_REQUEST, 10000, nullptr)) {
-                size = DdeGetData(data, nullptr, 0, 0);
-                DdeFreeDataHandle(data);
-            }
-            DdeDisconnect(conv);
-        }
-        return size;
-    }
-
-private:
-    static HDDEDATA CALLBACK Callback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR,
-                                      ULONG_PTR) {
-        return nullptr;
-    }
-    DWORD FInst = 0;
-    HSZ FService = nullptr, FTopic = nullptr, FItem = nullptr;
-};
 
 using Step = std::function<void()>;
 
@@ -181,7 +135,7 @@ int Run(int rounds, int soak) {
                 replySize);
 
     TDdeClientConv conv(nullptr);
-    TBareClient bare;
+    TBareClient bare(kService, kTopic, kItem);
     if (!bare.Ready()) {
         std::fprintf(stderr, "tick_bench: no DDEML instance for the bare client\n");
         return 1;
@@ -196,15 +150,26 @@ int Run(int rounds, int soak) {
     };
     const Step bareRound = [&] { whole += bare.Round() == replySize ? 1 : 0; };
 
+    // The tick, then at once the repaint it asked for (the clock's new figures).
+    const Step tickRepaint = [form] {
+        form->Timer1Timer(form->Timer1);
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    };
+
     long before = Counted(*form);
-    auto us = Interleave(rounds, {tick, exchange, bareRound}, pump);
-    const int counted = int(Counted(*form) - before) - kWarmUp;
-    const Summary tickDde = Summarize(us[0]), classDde = Summarize(us[1]),
-                  bareDde = Summarize(us[2]);
-    Line("tick (browser, DDE)", tickDde, "round", Of(counted, rounds, "counted"));
-    Line("exchange (TDdeClientConv)", classDde, "round", Of(answered - kWarmUp, rounds, "answered"));
+    auto us = Interleave(rounds, {tick, tickRepaint, exchange, bareRound}, pump);
+    const int counted = int(Counted(*form) - before) - 2 * kWarmUp;
+    const Summary tickDde = Summarize(us[0]), tickPainted = Summarize(us[1]),
+                  classDde = Summarize(us[2]), bareDde = Summarize(us[3]);
+    Line("tick (browser, DDE)", tickDde, "round", Of(counted, 2 * rounds, "counted"));
+    Line("tick with its repaint", tickPainted, "round");
+    std::printf("%-36s %9.1f us/round (the means' difference)\n", "its repaint",
+                tickPainted.mean - tickDde.mean);
+    Line("exchange (TDdeClientConv)", classDde, "round",
+         Of(answered - kWarmUp, rounds, "answered"));
     Line("exchange (bare DDEML)", bareDde, "round", Of(whole - kWarmUp, rounds, "answered"));
     Ratio("tick / bare DDEML", tickDde, bareDde);
+    Ratio("tick with its repaint / bare DDEML", tickPainted, bareDde);
     Ratio("TDdeClientConv / bare DDEML", classDde, bareDde);
 
     std::printf("(b) a plain window of another class in front (Notepad)\n");

@@ -21,13 +21,17 @@ wine_x11_mode() {
   echo "$mode" > "$WINEPREFIX/.x11-mode"
 }
 
-# Installs what is missing and sets up the prefix for the display. With no
-# DISPLAY it runs the calling script again on a virtual one (call it as
-# `start_display "$@"`); there ZEMBROT_VIRTUAL_DISPLAY is set.
-start_display() {
-  "$ROOT/scripts/bootstrap.sh"
-  if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZEMBROT_VIRTUAL_DISPLAY=1 "$0" "$@"
+# Runs the calling script (its "$0" "$@" after the first word) again under
+# xvfb-run when there is no display, or with "virtual" first always on a virtual
+# display of its own; then readies the packages and the prefix for the display.
+on_display() {
+  local want=$1
+  shift
+  if [ -z "${ZEMBROT_VIRTUAL_DISPLAY:-}" ] &&
+     { [ -z "${DISPLAY:-}" ] || [ "$want" = virtual ]; }; then
+    "$ROOT/scripts/bootstrap.sh"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZEMBROT_VIRTUAL_DISPLAY=1 "$@"
   fi
+  "$ROOT/scripts/bootstrap.sh"
   if [ -n "${ZEMBROT_VIRTUAL_DISPLAY:-}" ]; then wine_x11_mode virtual; else wine_x11_mode real; fi
 }

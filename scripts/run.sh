@@ -5,7 +5,7 @@
 # ends first) it says what the screen showed, closes the program and exits with 1.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-start_display "$@"
+on_display any "$0" "$@"
 "$ROOT/scripts/build.sh"
 
 shot="${ZEMBROT_SCREENSHOT:-$ROOT/build/zembrot-screenshot.png}"

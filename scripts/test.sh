@@ -2,7 +2,7 @@
 # Builds everything and runs every test under Wine. With no DISPLAY it starts a virtual one.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-start_display "$@"
+on_display any "$0" "$@"
 "$ROOT/scripts/build.sh"
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure "$@" || status=$?

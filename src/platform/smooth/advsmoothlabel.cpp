@@ -12,12 +12,12 @@ TAdvSmoothLabel::TAdvSmoothLabel(TComponent* AOwner) : TWinControl(AOwner) {
     SetTransparent(true);
     CaptionShadow.ColorStart = clGray;
     CaptionShadow.ColorEnd = clSilver;
-    auto repaint = [this] { InvalidateControl(*this); };
+    auto repaint = [this] { Invalidate(); };
     Fill.OnChange = repaint;
     Caption.OnTextChange = [this](const std::wstring& text) { SetText(text); };
     Caption.OnChange = repaint;
     CaptionShadow.OnTextChange = [this](const std::wstring&) {
-        if (FCaptionShadowVisible) InvalidateControl(*this);
+        if (FCaptionShadowVisible) Invalidate();
     };
     CaptionShadow.OnChange = repaint;
 }
@@ -25,7 +25,7 @@ TAdvSmoothLabel::TAdvSmoothLabel(TComponent* AOwner) : TWinControl(AOwner) {
 void TAdvSmoothLabel::SetCaptionShadowVisible(bool value) {
     if (value == FCaptionShadowVisible) return;
     FCaptionShadowVisible = value;
-    InvalidateControl(*this);
+    Invalidate();
 }
 
 bool TAdvSmoothLabel::ReadProperty(const std::string& name, const TValue& value,

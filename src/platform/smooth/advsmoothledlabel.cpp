@@ -9,9 +9,10 @@ using namespace smooth;
 TAdvSmoothLedLabel::TAdvSmoothLedLabel(TComponent* AOwner) : TWinControl(AOwner) {
     EnsureGdiplus();
     SetTransparent(true);
-    Fill.OnChange = [this] { InvalidateControl(*this); };
+    SetKeepsBackground(true);  // it repaints every second over the panel's gradient
+    Fill.OnChange = [this] { Invalidate(); };
     Caption.OnValueChange = [this] { UpdateDisplay(); };
-    Caption.OnChange = [this] { InvalidateControl(*this); };
+    Caption.OnChange = [this] { Invalidate(); };
     TWinControl::SetText(Caption.DisplayText());
 }
 
@@ -37,6 +38,13 @@ void TAdvSmoothLedLabel::CreateParams(TCreateParams& params) {
 }
 
 void TAdvSmoothLedLabel::Paint(HDC dc) {
+    // Over a kept background the clock keeps its picture too.
+    if (const unsigned background = BackgroundVersion(dc)) {
+        FPicture.Draw(dc, SIZE{Width(), Height()}, Text(), Caption.Style(), background,
+                      [this](HDC to) { PaintBackground(to); });
+        return;
+    }
+    FPicture.Clear();
     const RECT r{0, 0, Width(), Height()};
     if (!Transparent()) DrawFill(dc, r, Fill);
     DrawLed(dc, r, Text(), Caption.Style());

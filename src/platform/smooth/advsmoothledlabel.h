@@ -5,6 +5,7 @@
 
 #include "smooth/gdipfill.h"
 #include "smooth/ledcaption.h"
+#include "smooth/ledpicture.h"
 #include "vcl/controls.h"
 
 class TAdvSmoothLedLabel : public TWinControl {
@@ -29,4 +30,5 @@ private:
     void UpdateDisplay();
 
     std::wstring FVersion;
+    smooth::TLedPicture FPicture;
 };

@@ -15,9 +15,9 @@ TAdvSmoothPanel::TAdvSmoothPanel(TComponent* AOwner) : TWinControl(AOwner) {
     Fill.ColorMirrorTo = 0xFFF2E7;
     Fill.GradientMirrorType = gtVertical;
     Fill.BorderColor = 0xE3B28D;
-    Fill.OnChange = [this] { InvalidateControl(*this); };
+    Fill.OnChange = [this] { Invalidate(); };
     Caption.OnTextChange = [this](const std::wstring& text) { SetText(text); };
-    Caption.OnChange = [this] { InvalidateControl(*this); };
+    Caption.OnChange = [this] { Invalidate(); };
 }
 
 bool TAdvSmoothPanel::ReadProperty(const std::string& name, const TValue& value,

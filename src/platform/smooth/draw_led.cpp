@@ -2,6 +2,8 @@
 #include "smooth/draw_led.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 using namespace Gdiplus;
 
@@ -95,38 +97,99 @@ TLedLayout LayoutLed(const RectF& r, const std::wstring& text, bool decimalPoint
     return layout;
 }
 
+RECT LedFigureBounds(const TLedFigure& fig) {
+    float left = fig.Segments[0][0].X, right = left, top = fig.Segments[0][0].Y, bottom = top;
+    for (const auto& segment : fig.Segments)
+        for (const PointF& p : segment) {
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+    // A pixel to spare on each side for the edge pixels a fill touches.
+    return {static_cast<LONG>(std::floor(left)) - 1, static_cast<LONG>(std::floor(top)) - 1,
+            static_cast<LONG>(std::ceil(right)) + 1, static_cast<LONG>(std::ceil(bottom)) + 1};
+}
+
+namespace {
+
+RectF BoxOf(const RECT& r) {
+    return RectF(static_cast<REAL>(r.left), static_cast<REAL>(r.top),
+                 static_cast<REAL>(r.right - r.left), static_cast<REAL>(r.bottom - r.top));
+}
+
+void AddSegments(GraphicsPath& path, const TLedFigure& fig, unsigned segments) {
+    for (int s = 0; s < 7; ++s) {
+        if (!(segments & (1u << s))) continue;
+        path.StartFigure();
+        path.AddPolygon(fig.Segments[s].data(), 6);
+    }
+}
+
+constexpr unsigned AllSegments = 0x7F;
+
+// Draws figures of a layout with one Graphics: the unlit segments of those asked
+// for in one fill, then each figure's lit segments in a fill of its own, in one
+// gradient over the whole clock so that every figure has the same colours. A
+// figure drawn again alone so comes out as it did among the others.
+class TLedPainter {
+public:
+    TLedPainter(HDC dc, const RECT& r, const TLedLayout& layout, const TLedStyle& style)
+        : FGraphics(dc), FLayout(layout), FStyle(style),
+          FLit(MakeGradientBrush(BoxOf(r), style.GradientType, style.ColorStart, 255,
+                                 style.ColorEnd, 255)) {
+        PrepareGraphics(FGraphics);
+    }
+
+    void Unlit(std::size_t first, std::size_t last) {
+        if (IsNone(FStyle.ColorOff) || FStyle.ColorOffOpacity <= 0) return;
+        GraphicsPath off(FillModeWinding);
+        for (std::size_t i = first; i < last; ++i)
+            AddSegments(off, FLayout.Figures[i], AllSegments);
+        SolidBrush brush(ToGdip(FStyle.ColorOff, FStyle.ColorOffOpacity));
+        FGraphics.FillPath(&brush, &off);
+    }
+    void Lit(std::size_t index) {
+        const TLedFigure& fig = FLayout.Figures[index];
+        const unsigned on = LedSegmentsOf(fig.Digit);
+        if (!FLit || !on) return;
+        GraphicsPath lit(FillModeWinding);
+        AddSegments(lit, fig, on);
+        FGraphics.FillPath(FLit.get(), &lit);
+    }
+    void Dots() {
+        if (!FLit || FLayout.Dots.empty()) return;
+        GraphicsPath dots(FillModeWinding);
+        const float d = FLayout.DotRadius * 2;
+        for (const PointF& p : FLayout.Dots) dots.AddEllipse(p.X - d / 2, p.Y - d / 2, d, d);
+        FGraphics.FillPath(FLit.get(), &dots);
+    }
+
+private:
+    Graphics FGraphics;
+    const TLedLayout& FLayout;
+    const TLedStyle& FStyle;
+    std::unique_ptr<Brush> FLit;
+};
+
+}  // namespace
+
 void DrawLed(HDC dc, const RECT& r, const std::wstring& text, const TLedStyle& style) {
     if (!EnsureGdiplus()) return;
-    const RectF box(static_cast<REAL>(r.left), static_cast<REAL>(r.top),
-                    static_cast<REAL>(r.right - r.left), static_cast<REAL>(r.bottom - r.top));
-    const TLedLayout layout = LayoutLed(box, text, style.DecimalPoint);
+    const TLedLayout layout = LayoutLed(BoxOf(r), text, style.DecimalPoint);
     if (layout.Figures.empty() && layout.Dots.empty()) return;
+    TLedPainter paint(dc, r, layout, style);
+    paint.Unlit(0, layout.Figures.size());
+    for (std::size_t i = 0; i < layout.Figures.size(); ++i) paint.Lit(i);
+    paint.Dots();
+}
 
-    GraphicsPath off(FillModeWinding), lit(FillModeWinding);
-    for (const TLedFigure& fig : layout.Figures) {
-        const unsigned on = LedSegmentsOf(fig.Digit);
-        for (int s = 0; s < 7; ++s) {
-            off.StartFigure();
-            off.AddPolygon(fig.Segments[s].data(), 6);
-            if (on & (1u << s)) {
-                lit.StartFigure();
-                lit.AddPolygon(fig.Segments[s].data(), 6);
-            }
-        }
-    }
-    const float d = layout.DotRadius * 2;
-    for (const PointF& p : layout.Dots) lit.AddEllipse(p.X - d / 2, p.Y - d / 2, d, d);
-
-    Graphics g(dc);
-    PrepareGraphics(g);
-    if (!IsNone(style.ColorOff) && style.ColorOffOpacity > 0) {
-        SolidBrush brush(ToGdip(style.ColorOff, style.ColorOffOpacity));
-        g.FillPath(&brush, &off);
-    }
-    // One gradient over the whole clock, so every figure has the same colours.
-    const auto brush = MakeGradientBrush(box, style.GradientType, style.ColorStart, 255,
-                                         style.ColorEnd, 255);
-    if (brush) g.FillPath(brush.get(), &lit);
+void DrawLedFigure(HDC dc, const RECT& r, const TLedLayout& layout, std::size_t index,
+                   const TLedStyle& style) {
+    if (index >= layout.Figures.size() || !EnsureGdiplus()) return;
+    TLedPainter paint(dc, r, layout, style);
+    paint.Unlit(index, index + 1);
+    paint.Lit(index);
 }
 
 }  // namespace smooth

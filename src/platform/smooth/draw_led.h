@@ -34,8 +34,15 @@ TLedLayout LayoutLed(const Gdiplus::RectF& r, const std::wstring& text, bool dec
 // The lit segment set of a digit, bit n for TLedSegment n.
 unsigned LedSegmentsOf(int digit);
 
+// The pixels that a figure's drawing may touch, with one to spare on each side.
+RECT LedFigureBounds(const TLedFigure& fig);
+
 // Unlit segments in ColorOff at ColorOffOpacity, lit segments and dots in the
 // gradient over the whole height of r. No background.
 void DrawLed(HDC dc, const RECT& r, const std::wstring& text, const TLedStyle& style);
+// One figure of the layout of r as DrawLed draws it, unlit and lit segments,
+// and nothing else.
+void DrawLedFigure(HDC dc, const RECT& r, const TLedLayout& layout, std::size_t index,
+                   const TLedStyle& style);
 
 }  // namespace smooth

@@ -2,10 +2,6 @@
 
 namespace smooth {
 
-void InvalidateControl(TWinControl& control) {
-    if (control.HandleAllocated()) control.Invalidate();
-}
-
 bool ReadCommonProperty(TWinControl& control, std::wstring& version, const std::string& name,
                         const TValue& value) {
     if (name == "Transparent") {

@@ -6,8 +6,6 @@
 
 namespace smooth {
 
-// Repaints the control when it has a window (during loading it has none yet).
-void InvalidateControl(TWinControl& control);
 // The settings every smooth control accepts beside its own: Transparent, Version.
 bool ReadCommonProperty(TWinControl& control, std::wstring& version, const std::string& name,
                         const TValue& value);

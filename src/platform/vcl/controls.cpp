@@ -107,6 +107,7 @@ void TControl::SetText(const std::wstring& text) {
 }
 
 void TControl::Invalidate() {
+    if (FParent) ++FParent->FLookChanges;
     if (!FParent || !FParent->HandleAllocated() || FWidth <= 0 || FHeight <= 0) return;
     RECT r = BoundsRect();
     // Windowed siblings over this area that let the parent show through need it too.

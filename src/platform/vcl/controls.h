@@ -2,6 +2,7 @@
 // Class library: controls, windowed controls and their painting.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,16 @@ public:
     void PaintTo(HDC dc);
     // The background: the colour, or when transparent, what the parents show here.
     void PaintBackground(HDC dc);
+    // The client area's size: a form's client size, another control's own size.
+    SIZE ClientArea() const;
+    // For a transparent control that repaints often over costly parents: keeps
+    // what they show behind it as a bitmap, drawn again only when their look,
+    // size or place, or the screen's colours or pixels per inch, change.
+    bool KeepsBackground() const { return FKeptBackground != nullptr; }
+    void SetKeepsBackground(bool keep);
+    // The kept background brought up to date for a DC like dc: its version, a
+    // new one each time it is drawn again; 0 when none stands in for such a DC.
+    unsigned BackgroundVersion(HDC dc);
     void ChangeScale(int M, int D) override;
 
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;
@@ -150,4 +161,18 @@ protected:
 private:
     // Keeps FHandle from WM_NCCREATE to WM_NCDESTROY and passes the rest to WndProc.
     LRESULT WindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    struct TKeptBackground;
+    struct TKeptBackgroundDelete {
+        void operator()(TKeptBackground* kept) const;
+    };
+    friend class TControl;  // a graphic child's change is a change of this control's look
+
+    // The system's colours, fonts or pixels per inch changed.
+    static void DisplayChanged();
+    void PaintParents(HDC dc, SIZE size);
+    TKeptBackground* CurrentKeptBackground(HDC dc);
+
+    // Counts the changes of what PaintBackground and PaintTo draw.
+    unsigned FLookChanges = 0;
+    std::unique_ptr<TKeptBackground, TKeptBackgroundDelete> FKeptBackground;
 };

@@ -1,6 +1,9 @@
 #pragma once
-// Internal to the class library: small owners of GDI handles used while painting.
+// Small owners of GDI handles used while painting, by the class library and the
+// controls built on it.
 #include <windows.h>
+
+#include <cstdint>
 
 namespace vclgdi {
 
@@ -72,6 +75,18 @@ private:
     HDC FDC;
     int FId;
 };
+
+// The kind of bitmap selected into a memory DC: its bits per pixel and planes,
+// and whether it is a DIB section (GDI+ blends into those otherwise); 0 for none.
+// Kept pixels stand in only for a bitmap of their own kind.
+inline std::intptr_t BitmapKind(HDC dc) {
+    DIBSECTION dib{};
+    HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    const int size = bitmap ? GetObjectW(bitmap, sizeof dib, &dib) : 0;
+    if (size <= 0) return 0;
+    const int isDib = size == int(sizeof dib) ? 1 : 0;
+    return (std::intptr_t(dib.dsBm.bmBitsPixel) * 16 + dib.dsBm.bmPlanes) * 2 + isDib;
+}
 
 inline void FillSolid(HDC dc, const RECT& r, COLORREF color) {
     HBRUSH brush = CreateSolidBrush(color);

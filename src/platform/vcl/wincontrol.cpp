@@ -9,13 +9,6 @@ namespace {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-// The size that the anchors of the children refer to.
-SIZE LayoutSize(const TWinControl* c) {
-    if (auto* form = dynamic_cast<const TCustomForm*>(c))
-        return {form->ClientWidth(), form->ClientHeight()};
-    return {c->Width(), c->Height()};
-}
-
 }  // namespace
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
@@ -75,8 +68,15 @@ void TWinControl::CreateWnd() {
     FHandle = h;
 }
 
+SIZE TWinControl::ClientArea() const {
+    if (auto* form = dynamic_cast<const TCustomForm*>(this))
+        return {form->ClientWidth(), form->ClientHeight()};
+    return {FWidth, FHeight};
+}
+
 void TWinControl::InsertControl(TControl* c) {
     if (!c || c == this) return;
+    ++FLookChanges;
     if (c->Parent() != this) {
         c->SetParent(this);  // comes back here
         return;
@@ -87,6 +87,7 @@ void TWinControl::InsertControl(TControl* c) {
 }
 
 void TWinControl::RemoveControl(TControl* c) {
+    ++FLookChanges;
     auto it = std::find(FControls.begin(), FControls.end(), c);
     if (it != FControls.end()) FControls.erase(it);
     if (c && c->Parent() == this) c->SetParent(nullptr);
@@ -122,6 +123,7 @@ void TWinControl::SetText(const std::wstring& text) {
 }
 
 void TWinControl::Invalidate() {
+    ++FLookChanges;
     // The children too: the transparent ones show this control's content.
     if (FHandle) RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
@@ -147,7 +149,7 @@ void TWinControl::ChangeScale(int M, int D) {
 }
 
 void TWinControl::Resized(int oldWidth, int oldHeight) {
-    const SIZE now = LayoutSize(this);
+    const SIZE now = ClientArea();  // what the anchors refer to
     const int dw = now.cx - oldWidth, dh = now.cy - oldHeight;
     if (dw == 0 && dh == 0) return;
     const std::vector<TControl*> children = FControls;

@@ -1,6 +1,8 @@
 // The window procedure of the windowed controls, their painting and the mouse.
 #include <windowsx.h>
 
+#include <memory>
+
 #include "vcl/controls.h"
 #include "vcl/cursors.h"
 #include "vcl/forms.h"
@@ -34,6 +36,69 @@ private:
     HDC FDC;
 };
 
+// The bitmap that paints go through, kept while windows of one size paint in
+// turn (the clock, once a second): making it costs more than the clock's paint.
+class PaintBuffer {
+public:
+    // The buffer for one paint: a memory DC like dc of that size, black in area
+    // as a new bitmap is; null when there is none, or when a paint that this one
+    // interrupts has it.
+    class Lease {
+    public:
+        Lease(HDC dc, int width, int height, const RECT& area)
+            : FDC(Get().Take(dc, width, height, area)) {}
+        ~Lease() {
+            if (FDC && gBuffer) gBuffer->FInUse = false;
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        HDC DC() const { return FDC; }
+
+    private:
+        HDC FDC;
+    };
+
+private:
+    HDC Take(HDC dc, int width, int height, const RECT& area) {
+        if (FInUse) return nullptr;
+        const int bits = GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES);
+        if (FMem && width == FWidth && height == FHeight && bits == FBits) {
+            PatBlt(FMem->Get(), area.left, area.top, area.right - area.left,
+                   area.bottom - area.top, BLACKNESS);
+        } else {
+            FMem.reset();
+            auto mem = std::make_unique<vclgdi::MemoryDC>(dc, width, height);
+            if (!mem->Ok()) return nullptr;
+            FMem = std::move(mem);
+            FWidth = width;
+            FHeight = height;
+            FBits = bits;
+        }
+        FInUse = true;
+        return FMem->Get();
+    }
+
+    // The one buffer, made on first use and freed with the program's other
+    // end-of-program work.
+    static PaintBuffer& Get() {
+        if (!gBuffer) {
+            gBuffer = new PaintBuffer;
+            AddFinalization([] {
+                delete gBuffer;
+                gBuffer = nullptr;
+            });
+        }
+        return *gBuffer;
+    }
+
+    static PaintBuffer* gBuffer;
+    std::unique_ptr<vclgdi::MemoryDC> FMem;
+    int FWidth = 0, FHeight = 0, FBits = 0;
+    bool FInUse = false;
+};
+
+PaintBuffer* PaintBuffer::gBuffer = nullptr;
+
 // Everything into a bitmap first, then one copy to the screen: no flicker.
 void PaintBuffered(TWinControl& c, HWND h) {
     PaintGuard paint(h);
@@ -41,18 +106,25 @@ void PaintBuffered(TWinControl& c, HWND h) {
     RECT client;
     GetClientRect(h, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    vclgdi::MemoryDC mem(paint.DC(), client.right, client.bottom);
-    HDC target = mem.Ok() ? mem.Get() : paint.DC();
     const RECT& area = paint.Area();
+    PaintBuffer::Lease lease(paint.DC(), client.right, client.bottom, area);
+    // Without it (a paint inside a paint) a bitmap of its own, else straight to the screen.
+    HDC mem = lease.DC();
+    std::unique_ptr<vclgdi::MemoryDC> own;
+    if (!mem) {
+        own = std::make_unique<vclgdi::MemoryDC>(paint.DC(), client.right, client.bottom);
+        if (own->Ok()) mem = own->Get();
+    }
+    HDC target = mem ? mem : paint.DC();
     {
         vclgdi::SavedState saved(target);
         IntersectClipRect(target, area.left, area.top, area.right, area.bottom);
         c.PaintBackground(target);
         c.PaintTo(target);
     }
-    if (mem.Ok())
+    if (mem)
         BitBlt(paint.DC(), area.left, area.top, area.right - area.left, area.bottom - area.top,
-               mem.Get(), area.left, area.top, SRCCOPY);
+               mem, area.left, area.top, SRCCOPY);
 }
 
 }  // namespace
@@ -75,6 +147,14 @@ LRESULT TWinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;  // WM_PAINT draws the background with the rest
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_FONTCHANGE:
+    case WM_DISPLAYCHANGE:
+    case WM_THEMECHANGED:
+    case WM_DPICHANGED:
+        DisplayChanged();
+        break;
     case WM_PAINT:
         PaintBuffered(*this, FHandle);
         return 0;
@@ -157,22 +237,4 @@ void TWinControl::PaintTo(HDC dc) {
         IntersectClipRect(dc, 0, 0, g->Width(), g->Height());
         g->Paint(dc);
     }
-}
-
-void TWinControl::PaintBackground(HDC dc) {
-    const SIZE size = dynamic_cast<TCustomForm*>(this)
-                          ? SIZE{static_cast<TCustomForm*>(this)->ClientWidth(),
-                                 static_cast<TCustomForm*>(this)->ClientHeight()}
-                          : SIZE{FWidth, FHeight};
-    if (!FTransparent || !FParent) {
-        if (FColor != clNone) vclgdi::FillSolid(dc, RECT{0, 0, size.cx, size.cy}, ColorToRGB(FColor));
-        return;
-    }
-    // What the parent shows here: its background, its content and its graphic
-    // children, moved so that our top left corner is the parent's (Left, Top).
-    vclgdi::SavedState saved(dc);
-    IntersectClipRect(dc, 0, 0, size.cx, size.cy);
-    OffsetViewportOrgEx(dc, -FLeft, -FTop, nullptr);
-    FParent->PaintBackground(dc);
-    FParent->PaintTo(dc);
 }
