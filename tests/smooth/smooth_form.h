@@ -1,5 +1,6 @@
 #pragma once
-// A small form holding the three smooth controls as the main window sets them.
+// The main window's form, loaded from the program's own form stream into a form
+// that names the three smooth controls.
 #include <memory>
 #include <string>
 
@@ -19,9 +20,8 @@ public:
     TAdvSmoothLabel* AdvSmoothLabel1 = nullptr;
 };
 
-// The form text; extra lines go into the panel's entry.
-std::string SmoothFormText(const std::string& panelExtra = "");
-// A loaded form (not shown).
+// A loaded form (not shown), without the program's event bindings; extra
+// setting lines go into the panel's entry.
 std::unique_ptr<TSmoothTestForm> LoadSmoothForm(const std::string& panelExtra = "");
 // Dispatches every waiting message of this thread.
 void PumpMessages();

@@ -33,11 +33,11 @@ public:
     // The text on display: TimeValue in TimeFormat, or Value in Format.
     std::wstring DisplayText() const;
 
-    TColor ColorStart = 0x4080FF;
-    TColor ColorEnd = 0x0000FF;
-    TGDIPGradient GradientType = gtVertical;
-    TColor ColorOff = clSilver;
-    int ColorOffOpacity = 20;
+    TColor ColorStart = TLedStyle{}.ColorStart;
+    TColor ColorEnd = TLedStyle{}.ColorEnd;
+    TGDIPGradient GradientType = TLedStyle{}.GradientType;
+    TColor ColorOff = TLedStyle{}.ColorOff;
+    int ColorOffOpacity = TLedStyle{}.ColorOffOpacity;
     std::string HatchStyle = "HatchStyleHorizontal";  // used by hatched gradients only
 
     TLedStyle Style() const;

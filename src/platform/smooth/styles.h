@@ -64,13 +64,13 @@ struct TPanelCaptionStyle {
     TColor LineColor = 0xB0721C;
 };
 
-// Seven-segment figures over the whole height of the clock.
+// Seven-segment figures over the whole height of the clock; the defaults are a new clock's.
 struct TLedStyle {
     TColor ColorStart = 0x4080FF;
     TColor ColorEnd = 0x0000FF;
     TGDIPGradient GradientType = gtVertical;
-    TColor ColorOff = clSkyBlue;
-    int ColorOffOpacity = 40;
+    TColor ColorOff = clSilver;
+    int ColorOffOpacity = 20;
     // A decimal point is one dot at the base line; otherwise any non-digit is two dots.
     bool DecimalPoint = false;
 };
