@@ -8,17 +8,9 @@
 
 using namespace ddetest;
 using zbtest::FakeBrowser;
-using zbtest::FakeBrowserOptions;
 using zbtest::FakeMode;
 
 namespace {
-
-FakeBrowserOptions Serving(const std::wstring& service, FakeMode mode) {
-    FakeBrowserOptions o;
-    o.service = service;
-    o.mode = mode;
-    return o;
-}
 
 // Links, and the request comes back empty-handed.
 void ExpectLinkedWithoutReply(TDdeClientConv& c, const std::wstring& service) {
@@ -31,6 +23,7 @@ void ExpectLinkedWithoutReply(TDdeClientConv& c, const std::wstring& service) {
 }  // namespace
 
 TEST(DdeSilentServer, NeverAnswersThenTheTimeOutGivesNull) {
+    ShortTimeout timeout(1000);
     FakeBrowser server(Serving(L"ZbSilent", FakeMode::Never));
     ASSERT_TRUE(server.Started()) << testing::PrintToString(server.Error());
     TDdeClientConv c(nullptr);
@@ -45,6 +38,7 @@ TEST(DdeSilentServer, NeverAnswersThenTheTimeOutGivesNull) {
 }
 
 TEST(DdeSilentServer, ServerProcessEndsWhileTheRequestWaits) {
+    ShortTimeout timeout(1000);
     {
         FakeBrowser server(Serving(L"ZbCrasher", FakeMode::ExitMidRequest));
         ASSERT_TRUE(server.Started()) << testing::PrintToString(server.Error());

@@ -98,4 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
         IdleCase{"browser that does not answer", L"MozillaWindowClass", FakeMode::ListenOnly,
                  "\"http://www.youtube.com/\",\"YouTube\",\"\""}));
 
+// A browser that takes about 3 s to answer is still counted: the program's own
+// request time-out is longer than that.
+TEST(CountsALateBrowser, AnAnswerAfterThreeSecondsStillCounts) {
+    ZembrotApp app;
+    FakeBrowserOptions o = InFront(L"MozillaWindowClass", L"Firefox", FakeMode::Late,
+                                   "\"http://www.youtube.com/\",\"YouTube\",\"\"");
+    o.lateMs = 3000;
+    FakeBrowser browser(o);
+    ASSERT_TRUE(browser.Started()) << std::string(browser.Error().begin(), browser.Error().end());
+    const HWND led = app.Led();
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(WaitUntil([&] { return LedSeconds(led) >= 1; }, 10000))
+        << "clock at " << LedSeconds(led);
+    EXPECT_GE(GetTickCount() - start, 2500u) << "the answer came late";
+    EXPECT_TRUE(app.Close());
+}
+
 }  // namespace

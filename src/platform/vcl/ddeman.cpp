@@ -85,6 +85,9 @@ struct BufferDispose {
 };
 using Buffer = std::unique_ptr<char, BufferDispose>;
 
+constexpr DWORD RequestTimeout = 10000;
+DWORD gRequestTimeout = RequestTimeout;
+
 // Beyond this a reply is taken as unreadable rather than allocated.
 constexpr DWORD MaxReplyBytes = 64u * 1024u * 1024u;
 
@@ -149,7 +152,7 @@ char* TDdeClientConv::RequestData(const std::wstring& item) {
     if (!item.empty() && !hszItem.Get()) return nullptr;
 
     DataHandle data(DdeClientTransaction(nullptr, 0, FConv, hszItem.Get(), FDdeFmt,
-                                         XTYP_REQUEST, 10000, nullptr));
+                                         XTYP_REQUEST, gRequestTimeout, nullptr));
     if (!data) return nullptr;
 
     const DWORD size = DdeGetData(data.get(), nullptr, 0, 0);
@@ -174,4 +177,8 @@ void TDdeClientConv::CloseLink() {
     FDdeService.clear();
     FDdeTopic.clear();
     FDdeFmt = CF_TEXT;
+}
+
+void TDdeClientConv::SetRequestTimeoutForTesting(DWORD ms) {
+    gRequestTimeout = ms != 0 ? ms : RequestTimeout;
 }

@@ -36,6 +36,9 @@ public:
     // Ends the conversation, frees its string handles, empties the names.
     virtual void CloseLink();
 
+    // Seam: the request's time-out (tests); 0 restores the 10000 ms.
+    static void SetRequestTimeoutForTesting(DWORD ms);
+
 private:
     TDataMode FConnectMode = ddeAutomatic;
     std::wstring FServiceApplication;
