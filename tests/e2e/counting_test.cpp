@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fake_browser.h"
+#include "start_program.h"
 #include "ui.h"
 #include "zembrot_app.h"
 
@@ -114,5 +115,49 @@ TEST(CountsALateBrowser, AnAnswerAfterThreeSecondsStillCounts) {
     EXPECT_GE(GetTickCount() - start, 2500u) << "the answer came late";
     EXPECT_TRUE(app.Close());
 }
+
+// A browser that dies in the middle of an exchange leaves nothing behind: the
+// next one under the same name is counted, and no start attempt is made for it.
+struct DeathCase {
+    const char* why;
+    FakeMode mode;
+    DWORD within;  // ms from its death to the first counted second
+};
+
+class CountsAfterABrowserDied : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(CountsAfterABrowserDied, ANewOneOfTheSameServiceIsCounted) {
+    const DeathCase& c = GetParam();
+    StartProgram starts(L"Opera");
+    ASSERT_TRUE(starts.Copied());
+    ZembrotApp app;
+    const char* const watched = "\"http://www.facebook.com/\",\"Facebook\",\"\"";
+    FakeBrowser dying(InFront(L"OperaWindowClass", L"Opera", c.mode, watched));
+    ASSERT_TRUE(dying.Started()) << std::string(dying.Error().begin(), dying.Error().end());
+    ASSERT_TRUE(WaitUntil([&] { return !dying.Process().Running(); }, 5000)) << "asked and gone";
+    const DWORD died = GetTickCount();
+    EXPECT_EQ(dying.Requests(), 1);
+
+    FakeBrowser next(InFront(L"OperaWindowClass", L"Opera", FakeMode::Answer, watched));
+    ASSERT_TRUE(next.Started()) << std::string(next.Error().begin(), next.Error().end());
+    const HWND led = app.Led();
+    const DWORD spent = GetTickCount() - died;
+    const DWORD left = c.within > spent ? c.within - spent : 0;
+    ASSERT_TRUE(WaitUntil([&] { return LedSeconds(led) >= 1; }, left))
+        << c.why << ": clock at " << LedSeconds(led) << " after " << (GetTickCount() - died)
+        << " ms";
+    // Start attempts before the new one was up are no fault; once it answers, none.
+    const std::string startsBefore = starts.Log();
+    ASSERT_TRUE(WaitUntil([&] { return LedSeconds(led) >= 2; }, 5000));
+    EXPECT_EQ(starts.Log(), startsBefore) << "start attempts while the new one answers";
+    EXPECT_TRUE(app.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CountsAfterABrowserDied,
+    ::testing::Values(
+        // The request waits out the program's 10 s time-out first.
+        DeathCase{"ends inside the request", FakeMode::ExitMidRequest, 12000},
+        DeathCase{"shuts its DDE down inside the request", FakeMode::QuitMidRequest, 6000}));
 
 }  // namespace
