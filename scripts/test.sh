@@ -9,6 +9,11 @@ fi
 "$ROOT/scripts/bootstrap.sh"
 if [ -n "${ZEMBROT_VIRTUAL_DISPLAY:-}" ]; then wine_x11_mode virtual; else wine_x11_mode real; fi
 "$ROOT/scripts/build.sh"
+# One Wine session for the whole run, its own processes (services, the desktop)
+# started here rather than inside a suite: otherwise each suite waits for them to
+# end with it, since they hold its output open, and the next starts them again.
+wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure "$@" || status=$?
 wineserver -k 2>/dev/null || true

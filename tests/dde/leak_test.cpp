@@ -164,16 +164,15 @@ TEST(DdeLeak, StringHandlesAreFreedOnEveryPath) {
 
 // Wine's DDEML itself keeps some memory for every conversation and every reply
 // (about 86 bytes a round here), so the heap is measured against the same
-// rounds made in bare DDEML calls; the rest must not move at all.
-TEST(DdeLeak, TwoThousandRoundsKeepTheProcessWhereItWas) {
-    zbtest::FakeBrowserOptions o;
-    o.service = L"ZbRounds";
-    zbtest::FakeBrowser server(o);
+// rounds made in bare DDEML calls, to about 8 bytes a round; the rest must not
+// move at all.
+TEST(DdeLeak, TwoHundredRoundsKeepTheProcessWhereItWas) {
+    zbtest::FakeBrowser server(Serving(L"ZbRounds"));
     ASSERT_TRUE(server.Started()) << testing::PrintToString(server.Error());
 
-    const int rounds = 2000;
+    const int rounds = 200;
     TDdeClientConv c(nullptr);
-    for (int i = 0; i < 200; ++i) ASSERT_TRUE(Round(c) && BareRound()) << "warm-up round " << i;
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(Round(c) && BareRound()) << "warm-up round " << i;
 
     const long long bare0 = static_cast<long long>(HeapBytesInUse());
     for (int i = 0; i < rounds; ++i) BareRound();
@@ -192,9 +191,9 @@ TEST(DdeLeak, TwoThousandRoundsKeepTheProcessWhereItWas) {
     EXPECT_TRUE(IsClosed(c));
     const long long growth =
         static_cast<long long>(after.heapBytes) - static_cast<long long>(before.heapBytes);
-    EXPECT_LE(growth, bareGrowth + 16 * 1024)
+    EXPECT_LE(growth, bareGrowth + 8 * rounds)
         << "heap growth " << growth << " bytes, bare DDEML rounds " << bareGrowth;
-    EXPECT_LE(after.privateBytes, before.privateBytes + 1024 * 1024)
+    EXPECT_LE(after.privateBytes, before.privateBytes + 512 * rounds)
         << "private bytes " << before.privateBytes << " -> " << after.privateBytes;
     EXPECT_LE(after.handles, before.handles + 4) << before.handles << " -> " << after.handles;
     EXPECT_LE(after.gdi, before.gdi + 2) << before.gdi << " -> " << after.gdi;

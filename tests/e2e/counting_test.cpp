@@ -72,6 +72,7 @@ struct IdleCase {
     const wchar_t* windowClass;
     FakeMode mode;
     const char* reply;
+    bool asked;  // the program asks this window over DDE
 };
 
 class CountsNothing : public ::testing::TestWithParam<IdleCase> {};
@@ -81,8 +82,14 @@ TEST_P(CountsNothing, ClockStaysAtZero) {
     ZembrotApp app;
     FakeBrowser browser(InFront(c.windowClass, L"Firefox", c.mode, c.reply));
     ASSERT_TRUE(browser.Started());
-    // Three ticks or so with the fake browser in front.
-    WaitUntil([] { return false; }, 3500);
+    if (c.asked) {
+        // Its second connect comes from the next tick: the first one has ended.
+        EXPECT_TRUE(WaitUntil([&] { return browser.Connects() >= 2; }, 8000));
+    } else {
+        // Nothing of such a tick shows outside the program: two ticks or so.
+        WaitUntil([] { return false; }, 2200);
+        EXPECT_EQ(browser.Connects(), 0) << "nobody asked";
+    }
     EXPECT_EQ(WindowText(app.Led()), L"00:00:00") << c.why;
     EXPECT_TRUE(app.Close());
 }
@@ -91,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CountsNothing,
     ::testing::Values(
         IdleCase{"https address", L"MozillaWindowClass", FakeMode::Answer,
-                 "\"https://www.youtube.com/\",\"YouTube\",\"\""},
+                 "\"https://www.youtube.com/\",\"YouTube\",\"\"", true},
         IdleCase{"host in upper case", L"MozillaWindowClass", FakeMode::Answer,
-                 "\"http://WWW.YOUTUBE.COM/\",\"YouTube\",\"\""},
+                 "\"http://WWW.YOUTUBE.COM/\",\"YouTube\",\"\"", true},
         IdleCase{"no browser in front", L"Notepad", FakeMode::Answer,
-                 "\"http://www.youtube.com/\",\"YouTube\",\"\""},
+                 "\"http://www.youtube.com/\",\"YouTube\",\"\"", false},
         IdleCase{"browser that does not answer", L"MozillaWindowClass", FakeMode::ListenOnly,
-                 "\"http://www.youtube.com/\",\"YouTube\",\"\""}));
+                 "\"http://www.youtube.com/\",\"YouTube\",\"\"", true}));
 
 // A browser that takes about 3 s to answer is still counted: the program's own
 // request time-out is longer than that.

@@ -93,17 +93,20 @@ TEST_F(FooterLink, NothingElseOpensIt) {
     const POINT l = CenterOf(label);
     const POINT c = CenterOf(credit);
     const POINT led = CenterOf(app.Led());
+    // Each click lands somewhere else than the one before, so none of them pairs
+    // up with its neighbour into a double-click of the left button on the label.
     ClickAt(l.x, l.y, Button::Left, 1);
-    Sleep(700);
-    ClickAt(l.x, l.y, Button::Right, 2);
-    Sleep(700);
-    ClickAt(l.x, l.y, Button::Middle, 2);
-    Sleep(700);
     ClickAt(c.x, c.y, Button::Left, 2);
-    Sleep(700);
+    ClickAt(l.x, l.y, Button::Right, 2);
     ClickAt(led.x, led.y, Button::Left, 2);
-    WaitUntil([] { return false; }, 2500);
-    EXPECT_TRUE(Opened().empty()) << Opened().front();
+    ClickAt(l.x, l.y, Button::Middle, 2);
+    ClickAt(led.x, led.y, Button::Left, 1);
+    // Last, one that does open it: an open for any click before it would have
+    // come before its own, or within the second after it.
+    ClickAt(l.x, l.y, Button::Left, 2);
+    ASSERT_TRUE(WaitUntil([&] { return !Opened().empty(); }, 10000)) << "the shell was not reached";
+    EXPECT_FALSE(WaitUntil([&] { return Opened().size() > 1; }, 1000));
+    EXPECT_EQ(Opened().size(), 1u) << Opened().front();
     EXPECT_TRUE(app.Close());
 }
 
