@@ -74,11 +74,14 @@ TEST_F(FooterLink, ADoubleClickOpensTheAddressOnce) {
     const POINT p = CenterOf(label);
     ClickAt(p.x, p.y, Button::Left, 2);
     ASSERT_TRUE(WaitUntil([&] { return !Opened().empty(); }, 10000)) << "the shell was not reached";
-    WaitUntil([] { return false; }, 1500);
+    // A second open for the same double-click would come within the second.
+    EXPECT_FALSE(WaitUntil([&] { return Opened().size() > 1; }, 1000));
     ASSERT_EQ(Opened().size(), 1u);
     EXPECT_NE(Opened()[0].find("www.example.com"), std::string::npos) << Opened()[0];
-    // Each further double-click opens it again.
-    Sleep(700);
+    // Each further double-click opens it again (a click elsewhere first, so that
+    // it does not pair up with the clicks before).
+    const POINT led = CenterOf(app.Led());
+    ClickAt(led.x, led.y, Button::Left, 1);
     ClickAt(p.x, p.y, Button::Left, 2);
     EXPECT_TRUE(WaitUntil([&] { return Opened().size() == 2; }, 10000));
     EXPECT_TRUE(app.Close());
