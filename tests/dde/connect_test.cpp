@@ -1,60 +1,22 @@
 // Opening and closing links: connects, the start attempt, refusals.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "dde_test_util.h"
 #include "fake_browser.h"
 #include "process.h"
+#include "start_program.h"
 
 using namespace ddetest;
 using zbtest::FakeBrowser;
-using zbtest::FakeBrowserOptions;
 using zbtest::FakeMode;
 
 namespace {
 
-FakeBrowserOptions Serving(const std::wstring& service, FakeMode mode = FakeMode::Answer) {
-    FakeBrowserOptions o;
-    o.service = service;
-    o.mode = mode;
-    return o;
-}
-
 bool Exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
-
-// A copy of the start fixture under a service's name, and the log it writes to.
-class StartProgram {
-public:
-    explicit StartProgram(const std::wstring& service)
-        : FExe(zbtest::Beside(service + L".exe")) {
-        wchar_t dir[MAX_PATH];
-        GetTempPathW(MAX_PATH, dir);
-        FLog = std::wstring(dir) + L"zbstart-" + std::to_wstring(GetCurrentProcessId()) + L".log";
-        DeleteFileW(FLog.c_str());
-        FCopied = CopyFileW(zbtest::Beside(L"zbstart.exe").c_str(), FExe.c_str(), FALSE) != 0;
-        SetEnvironmentVariableW(L"ZB_START_LOG", FLog.c_str());
-    }
-    ~StartProgram() {
-        SetEnvironmentVariableW(L"ZB_START_LOG", nullptr);
-        DeleteFileW(FExe.c_str());
-        DeleteFileW(FLog.c_str());
-    }
-    bool Copied() const { return FCopied; }
-    std::string Log() const {
-        std::ifstream in(FLog.c_str(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    std::wstring FExe;
-    std::wstring FLog;
-    bool FCopied = false;
-};
 
 }  // namespace
 
@@ -87,7 +49,7 @@ TEST(DdeConnect, NobodyAnswersAndNothingStarts) {
 
 TEST(DdeConnect, StartAttemptRunsServiceAndTopicThenConnectsOnceMore) {
     const std::wstring service = L"ZbStartOnly";
-    StartProgram program(service);
+    zbtest::StartProgram program(service);
     ASSERT_TRUE(program.Copied());
     FakeBrowser listener(Serving(service, FakeMode::ListenOnly));
     ASSERT_TRUE(listener.Started()) << testing::PrintToString(listener.Error());

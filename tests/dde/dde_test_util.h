@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "fake_browser.h"
 #include "rtl/sysstr.h"
 #include "vcl/ddeman.h"
 
@@ -26,6 +27,25 @@ inline ::testing::AssertionResult IsClosed(const TDdeClientConv& c) {
         return ::testing::AssertionFailure() << "names kept after the exchange";
     return ::testing::AssertionSuccess();
 }
+
+// A fake browser serving one service name, in the background.
+inline zbtest::FakeBrowserOptions Serving(const std::wstring& service,
+                                          zbtest::FakeMode mode = zbtest::FakeMode::Answer) {
+    zbtest::FakeBrowserOptions o;
+    o.service = service;
+    o.mode = mode;
+    return o;
+}
+
+// A request time-out shorter than the real 10000 ms while it lives, for the cases
+// that wait it out.
+class ShortTimeout {
+public:
+    explicit ShortTimeout(DWORD ms) { TDdeClientConv::SetRequestTimeoutForTesting(ms); }
+    ~ShortTimeout() { TDdeClientConv::SetRequestTimeoutForTesting(0); }
+    ShortTimeout(const ShortTimeout&) = delete;
+    ShortTimeout& operator=(const ShortTimeout&) = delete;
+};
 
 // One exchange as the program makes it: link, one request, close.
 inline Reply Exchange(TDdeClientConv& c, const std::wstring& service, bool* linked = nullptr) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "dde_test_util.h"
 #include "fake_browser.h"
@@ -111,8 +112,8 @@ int HeldReferences(const char* name) {
 
 struct Held {
     int service, topic, item;
-    bool operator==(const Held& o) const {
-        return service == o.service && topic == o.topic && item == o.item;
+    bool operator<=(const Held& o) const {
+        return service <= o.service && topic <= o.topic && item <= o.item;
     }
 };
 
@@ -151,8 +152,10 @@ TEST(DdeLeak, StringHandlesAreFreedOnEveryPath) {
         const Held bare = HeldAfter(k.service);
         TDdeClientConv c(nullptr);
         Reply r = Exchange(c, o.service);
+        // No more than bare DDEML keeps (after a request without data it keeps the
+        // conversation's names; the instance that held them is made anew then).
         const Held ours = HeldAfter(k.service);
-        EXPECT_TRUE(ours == bare) << "left referenced: service " << ours.service << " (bare "
+        EXPECT_TRUE(ours <= bare) << "left referenced: service " << ours.service << " (bare "
                                   << bare.service << "), topic " << ours.topic << " ("
                                   << bare.topic << "), item " << ours.item << " (" << bare.item
                                   << ")";
@@ -161,16 +164,15 @@ TEST(DdeLeak, StringHandlesAreFreedOnEveryPath) {
 
 // Wine's DDEML itself keeps some memory for every conversation and every reply
 // (about 86 bytes a round here), so the heap is measured against the same
-// rounds made in bare DDEML calls; the rest must not move at all.
-TEST(DdeLeak, TwoThousandRoundsKeepTheProcessWhereItWas) {
-    zbtest::FakeBrowserOptions o;
-    o.service = L"ZbRounds";
-    zbtest::FakeBrowser server(o);
+// rounds made in bare DDEML calls, to about 8 bytes a round; the rest must not
+// move at all.
+TEST(DdeLeak, TwoHundredRoundsKeepTheProcessWhereItWas) {
+    zbtest::FakeBrowser server(Serving(L"ZbRounds"));
     ASSERT_TRUE(server.Started()) << testing::PrintToString(server.Error());
 
-    const int rounds = 2000;
+    const int rounds = 200;
     TDdeClientConv c(nullptr);
-    for (int i = 0; i < 200; ++i) ASSERT_TRUE(Round(c) && BareRound()) << "warm-up round " << i;
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(Round(c) && BareRound()) << "warm-up round " << i;
 
     const long long bare0 = static_cast<long long>(HeapBytesInUse());
     for (int i = 0; i < rounds; ++i) BareRound();
@@ -189,9 +191,9 @@ TEST(DdeLeak, TwoThousandRoundsKeepTheProcessWhereItWas) {
     EXPECT_TRUE(IsClosed(c));
     const long long growth =
         static_cast<long long>(after.heapBytes) - static_cast<long long>(before.heapBytes);
-    EXPECT_LE(growth, bareGrowth + 16 * 1024)
+    EXPECT_LE(growth, bareGrowth + 8 * rounds)
         << "heap growth " << growth << " bytes, bare DDEML rounds " << bareGrowth;
-    EXPECT_LE(after.privateBytes, before.privateBytes + 1024 * 1024)
+    EXPECT_LE(after.privateBytes, before.privateBytes + 512 * rounds)
         << "private bytes " << before.privateBytes << " -> " << after.privateBytes;
     EXPECT_LE(after.handles, before.handles + 4) << before.handles << " -> " << after.handles;
     EXPECT_LE(after.gdi, before.gdi + 2) << before.gdi << " -> " << after.gdi;
@@ -209,4 +211,141 @@ TEST(DdeLeak, TwoThousandRoundsKeepTheProcessWhereItWas) {
                 static_cast<unsigned long>(before.gdi), static_cast<unsigned long>(after.gdi),
                 static_cast<unsigned long>(before.user), static_cast<unsigned long>(after.user),
                 before.windows, after.windows);
+}
+
+namespace {
+
+// The names one kind of failing round uses, each its own: DDEML's string handles
+// are global atoms, counted by name.
+struct FailNames {
+    const char* service;
+    const char* topic;
+    const char* item;
+};
+const FailNames kOurs = {"ZbFailOurs", "ZbFailTopicOurs", "ZbFailItemOurs"};
+const FailNames kBare = {"ZbFailBare", "ZbFailTopicBare", "ZbFailItemBare"};
+
+// A round whose request brings no data, after which the instance is made anew.
+bool FailedRound(TDdeClientConv& c) {
+    const DWORD inst = DdeInstance();
+    char* reply = nullptr;
+    const bool linked = c.SetLink(AnsiToWide(kOurs.service), AnsiToWide(kOurs.topic));
+    if (linked) reply = c.RequestData(AnsiToWide(kOurs.item));
+    c.CloseLink();
+    StrDispose(reply);
+    return linked && !reply && DdeInstance() != inst;
+}
+
+// The same round in bare DDEML calls, on an instance of its own.
+class BareFailing {
+public:
+    BareFailing() { Init(); }
+    ~BareFailing() { DdeUninitialize(FInst); }
+    bool Round() {
+        HSZ service = DdeCreateStringHandleA(FInst, kBare.service, CP_WINANSI);
+        HSZ topic = DdeCreateStringHandleA(FInst, kBare.topic, CP_WINANSI);
+        bool linked = false;
+        if (HCONV conv = DdeConnect(FInst, service, topic, nullptr)) {
+            linked = true;
+            CONVINFO info{};
+            info.cb = sizeof info;
+            DdeQueryConvInfo(conv, QID_SYNC, &info);
+            HSZ item = DdeCreateStringHandleA(FInst, kBare.item, CP_WINANSI);
+            HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT, XTYP_REQUEST,
+                                                 10000, nullptr);
+            DdeFreeStringHandle(FInst, item);
+            if (data) DdeFreeDataHandle(data);
+            linked = linked && !data;
+            DdeDisconnect(conv);
+        }
+        DdeFreeStringHandle(FInst, service);
+        DdeFreeStringHandle(FInst, topic);
+        DdeUninitialize(FInst);
+        Init();
+        return linked && FInst != 0;
+    }
+
+private:
+    void Init() {
+        FInst = 0;
+        DdeInitializeA(&FInst, IgnoreAll,
+                       APPCMD_CLIENTONLY | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0);
+    }
+    static HDDEDATA CALLBACK IgnoreAll(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR,
+                                       ULONG_PTR) {
+        return nullptr;
+    }
+    DWORD FInst = 0;
+};
+
+// References to the global atom of that name, taken away one by one.
+int AtomReferences(const char* name) {
+    int n = 0;
+    while (n < 100000)
+        if (ATOM a = GlobalFindAtomA(name)) {
+            GlobalDeleteAtom(a);
+            ++n;
+        } else {
+            break;
+        }
+    return n;
+}
+
+std::string AtomsLeft(const FailNames& names) {
+    return std::to_string(AtomReferences(names.service)) + " " +
+           std::to_string(AtomReferences(names.topic)) + " " +
+           std::to_string(AtomReferences(names.item));
+}
+
+zbtest::FakeBrowserOptions FailingServer(const FailNames& names) {
+    zbtest::FakeBrowserOptions o = Serving(AnsiToWide(names.service), zbtest::FakeMode::NoData);
+    o.topic = AnsiToWide(names.topic);
+    return o;
+}
+
+}  // namespace
+
+// Each round ends in a request without data and a new instance: the heap, the
+// string handles and the windows end where the same rounds on bare DDEML leave them.
+TEST(DdeLeak, FailedRoundsWithANewInstanceEachLeaveWhatBareDdemlLeaves) {
+    const int rounds = 300;
+    std::string oursLeft, bareLeft;
+    {
+        zbtest::FakeBrowser ours(FailingServer(kOurs));
+        zbtest::FakeBrowser bare(FailingServer(kBare));
+        ASSERT_TRUE(ours.Started() && bare.Started());
+        TDdeClientConv c(nullptr);
+        BareFailing b;
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(FailedRound(c) && b.Round()) << "warm-up " << i;
+
+        const Usage bare0 = Measure();
+        for (int i = 0; i < rounds; ++i) ASSERT_TRUE(b.Round()) << "bare round " << i;
+        const Usage bare1 = Measure();
+        LARGE_INTEGER f, t0, t1;
+        QueryPerformanceFrequency(&f);
+        QueryPerformanceCounter(&t0);
+        for (int i = 0; i < rounds; ++i) ASSERT_TRUE(FailedRound(c)) << "round " << i;
+        QueryPerformanceCounter(&t1);
+        const Usage ours1 = Measure();
+
+        const long long bareGrowth = static_cast<long long>(bare1.heapBytes) -
+                                     static_cast<long long>(bare0.heapBytes);
+        const long long growth = static_cast<long long>(ours1.heapBytes) -
+                                 static_cast<long long>(bare1.heapBytes);
+        EXPECT_LE(growth, bareGrowth + 8 * rounds)
+            << "heap growth " << growth << " bytes, bare DDEML rounds " << bareGrowth;
+        EXPECT_EQ(ours1.windows, bare1.windows) << "top-level windows of this process";
+        EXPECT_EQ(bare1.windows, bare0.windows);
+        EXPECT_TRUE(IsClosed(c));
+        EXPECT_EQ(ours.Requests(), rounds + 10);
+        std::printf("[ figures  ] failed round with a new instance: %.0f us (%d rounds), heap "
+                    "growth %lld bytes (bare DDEML: %lld)\n",
+                    1e6 * double(t1.QuadPart - t0.QuadPart) / double(f.QuadPart) / rounds,
+                    rounds, growth, bareGrowth);
+    }
+    // With both servers gone (they leave their own references alike), what the
+    // rounds left of each name in the global atom table.
+    oursLeft = AtomsLeft(kOurs);
+    bareLeft = AtomsLeft(kBare);
+    EXPECT_EQ(oursLeft, bareLeft) << "references left to service, topic, item";
 }

@@ -74,11 +74,14 @@ TEST_F(FooterLink, ADoubleClickOpensTheAddressOnce) {
     const POINT p = CenterOf(label);
     ClickAt(p.x, p.y, Button::Left, 2);
     ASSERT_TRUE(WaitUntil([&] { return !Opened().empty(); }, 10000)) << "the shell was not reached";
-    WaitUntil([] { return false; }, 1500);
+    // A second open for the same double-click would come within the second.
+    EXPECT_FALSE(WaitUntil([&] { return Opened().size() > 1; }, 1000));
     ASSERT_EQ(Opened().size(), 1u);
     EXPECT_NE(Opened()[0].find("www.example.com"), std::string::npos) << Opened()[0];
-    // Each further double-click opens it again.
-    Sleep(700);
+    // Each further double-click opens it again (a click elsewhere first, so that
+    // it does not pair up with the clicks before).
+    const POINT led = CenterOf(app.Led());
+    ClickAt(led.x, led.y, Button::Left, 1);
     ClickAt(p.x, p.y, Button::Left, 2);
     EXPECT_TRUE(WaitUntil([&] { return Opened().size() == 2; }, 10000));
     EXPECT_TRUE(app.Close());
@@ -93,17 +96,20 @@ TEST_F(FooterLink, NothingElseOpensIt) {
     const POINT l = CenterOf(label);
     const POINT c = CenterOf(credit);
     const POINT led = CenterOf(app.Led());
+    // Each click lands somewhere else than the one before, so none of them pairs
+    // up with its neighbour into a double-click of the left button on the label.
     ClickAt(l.x, l.y, Button::Left, 1);
-    Sleep(700);
-    ClickAt(l.x, l.y, Button::Right, 2);
-    Sleep(700);
-    ClickAt(l.x, l.y, Button::Middle, 2);
-    Sleep(700);
     ClickAt(c.x, c.y, Button::Left, 2);
-    Sleep(700);
+    ClickAt(l.x, l.y, Button::Right, 2);
     ClickAt(led.x, led.y, Button::Left, 2);
-    WaitUntil([] { return false; }, 2500);
-    EXPECT_TRUE(Opened().empty()) << Opened().front();
+    ClickAt(l.x, l.y, Button::Middle, 2);
+    ClickAt(led.x, led.y, Button::Left, 1);
+    // Last, one that does open it: an open for any click before it would have
+    // come before its own, or within the second after it.
+    ClickAt(l.x, l.y, Button::Left, 2);
+    ASSERT_TRUE(WaitUntil([&] { return !Opened().empty(); }, 10000)) << "the shell was not reached";
+    EXPECT_FALSE(WaitUntil([&] { return Opened().size() > 1; }, 1000));
+    EXPECT_EQ(Opened().size(), 1u) << Opened().front();
     EXPECT_TRUE(app.Close());
 }
 

@@ -45,6 +45,7 @@ FakeBrowser::FakeBrowser(const FakeBrowserOptions& o) {
         return;
     }
     WriteSettings(*FShared, o.mode, o.reply);
+    FShared->lateMs = o.lateMs;
 
     std::vector<std::wstring> args = {L"--class",   o.windowClass, L"--title",  o.title,
                                       L"--service", o.service,     L"--topic",  o.topic,

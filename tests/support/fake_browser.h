@@ -17,6 +17,7 @@ struct FakeBrowserOptions {
     std::wstring service = L"Firefox";
     std::wstring topic = L"WWW_GetWindowInfo";
     FakeMode mode = FakeMode::Answer;
+    DWORD lateMs = 3000;  // FakeMode::Late
     std::string reply = "\"http://www.example.com/\",\"Example\",\"\"";
     bool foreground = false;  // SetForegroundWindow once the window is up
 };

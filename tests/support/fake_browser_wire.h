@@ -16,6 +16,7 @@ enum class FakeMode : LONG {
     ExitMidRequest = 4,  // the process ends at once while a request waits
     QuitMidRequest = 5,  // shuts DDE down (terminating the conversation) mid-request, then exits
     ListenOnly = 6,      // no DDE service at all; only counts the broadcasts
+    Late = 7,            // the reply bytes, after lateMs in which it pumps no messages
 };
 
 struct FakeBrowserShared {
@@ -35,6 +36,7 @@ struct FakeBrowserShared {
 
     // Written by the controller, read by the fixture at start and on WM_FAKE_APPLY.
     LONG mode;                  // a FakeMode
+    DWORD lateMs;               // how long a Late answer takes
     DWORD replySize;
     char reply[ReplyCapacity];
 };

@@ -13,24 +13,64 @@ HDDEDATA CALLBACK IgnoreAll(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, UL
     return nullptr;
 }
 
-DWORD gInstance = 0;
+// The program's one instance, made while the program starts, on the thread that
+// will use it: static initialisation runs on the main (GUI) thread before WinMain.
+//
+// A request that brought no data may leave its conversation behind in the
+// instance (under Wine: after the partner went away or terminated it mid-request),
+// and the instance then refuses every later connect to that service and topic.
+// Such an instance is ended and made anew as soon as no conversation is open on
+// it, so that nothing made on it outlives it.
+struct TInstance {
+    DWORD id = 0;
+    int open = 0;        // conversations open on it
+    bool stale = false;  // a request on it brought no data
+};
+TInstance gInstance;
+bool gEnded = false;  // the program is ending: no instance any more
 
+void MakeInstance() {
+    DWORD inst = 0;
+    const DWORD flags = APPCMD_CLIENTONLY | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS;
+    if (DdeInitializeA(&inst, IgnoreAll, flags, 0) == DMLERR_NO_ERROR) gInstance.id = inst;
+}
+
+void UninitializeInstance() {
+    if (gInstance.id != 0) DdeUninitialize(gInstance.id);
+    gInstance = TInstance();
+}
+
+// Runs after the main form (and its conversation) is gone.
 void EndInstance() {
-    if (gInstance != 0) {
-        DdeUninitialize(gInstance);
-        gInstance = 0;
+    UninitializeInstance();
+    gEnded = true;
+}
+
+// The instance to open a conversation on; made again if that failed before.
+DWORD OpeningInstance() {
+    if (gInstance.id == 0 && !gEnded) MakeInstance();
+    return gInstance.id;
+}
+
+void ConversationOpened(DWORD inst) {
+    if (inst == gInstance.id) ++gInstance.open;
+}
+
+void ConversationClosed(DWORD inst) {
+    if (inst != gInstance.id || gInstance.open == 0) return;
+    if (--gInstance.open == 0 && gInstance.stale) {
+        UninitializeInstance();
+        MakeInstance();
     }
 }
 
-// The program's one instance, made while the program starts, on the thread that
-// will use it: static initialisation runs on the main (GUI) thread before WinMain.
+void RequestBroughtNoData(DWORD inst) {
+    if (inst == gInstance.id) gInstance.stale = true;
+}
+
 struct InstanceSetup {
     InstanceSetup() {
-        DWORD inst = 0;
-        const DWORD flags =
-            APPCMD_CLIENTONLY | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS;
-        if (DdeInitializeA(&inst, IgnoreAll, flags, 0) == DMLERR_NO_ERROR) gInstance = inst;
-        // Runs after the main form (and its conversation) is gone.
+        MakeInstance();
         AddFinalization(EndInstance);
     }
 };
@@ -85,16 +125,15 @@ struct BufferDispose {
 };
 using Buffer = std::unique_ptr<char, BufferDispose>;
 
+constexpr DWORD RequestTimeout = 10000;
+DWORD gRequestTimeout = RequestTimeout;
+
 // Beyond this a reply is taken as unreadable rather than allocated.
 constexpr DWORD MaxReplyBytes = 64u * 1024u * 1024u;
 
-HCONV Connect(HSZ service, HSZ topic) {
-    return DdeConnect(DdeInstance(), service, topic, nullptr);
-}
-
 }  // namespace
 
-DWORD DdeInstance() { return gInstance; }
+DWORD DdeInstance() { return gInstance.id; }
 
 TDdeClientConv::TDdeClientConv(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -114,7 +153,7 @@ bool TDdeClientConv::SetLink(const std::wstring& service, const std::wstring& to
 bool TDdeClientConv::OpenLink() {
     if (FConv) return true;
     if (FDdeService.empty() && FDdeTopic.empty()) return false;
-    const DWORD inst = DdeInstance();
+    const DWORD inst = OpeningInstance();
     if (inst == 0) return false;
 
     StringHandle service(inst, FDdeService);
@@ -122,12 +161,12 @@ bool TDdeClientConv::OpenLink() {
     if ((!FDdeService.empty() && !service.Get()) || (!FDdeTopic.empty() && !topic.Get()))
         return false;
 
-    HCONV conv = Connect(service.Get(), topic.Get());
+    HCONV conv = DdeConnect(inst, service.Get(), topic.Get(), nullptr);
     if (!conv && !FDdeService.empty()) {
         // Perhaps the server is not running yet: start it once, then one more try.
         const std::string command = WideToAnsi(FDdeService + L" " + FDdeTopic);
         if (WinExec(command.c_str(), SW_SHOWMINNOACTIVE) >= 32)
-            conv = Connect(service.Get(), topic.Get());
+            conv = DdeConnect(inst, service.Get(), topic.Get(), nullptr);
     }
     if (!conv) return false;
 
@@ -137,6 +176,8 @@ bool TDdeClientConv::OpenLink() {
     if (DdeQueryConvInfo(conv, QID_SYNC, &info)) fmt = info.wFmt;
     FDdeFmt = fmt != 0 ? fmt : CF_TEXT;
     FConv = conv;
+    FInst = inst;
+    ConversationOpened(inst);
     FHszService = service.Release();
     FHszTopic = topic.Release();
     return true;
@@ -144,13 +185,15 @@ bool TDdeClientConv::OpenLink() {
 
 char* TDdeClientConv::RequestData(const std::wstring& item) {
     if (!FConv) return nullptr;
-    const DWORD inst = DdeInstance();
-    StringHandle hszItem(inst, item);
+    StringHandle hszItem(FInst, item);
     if (!item.empty() && !hszItem.Get()) return nullptr;
 
     DataHandle data(DdeClientTransaction(nullptr, 0, FConv, hszItem.Get(), FDdeFmt,
-                                         XTYP_REQUEST, 10000, nullptr));
-    if (!data) return nullptr;
+                                         XTYP_REQUEST, gRequestTimeout, nullptr));
+    if (!data) {
+        RequestBroughtNoData(FInst);
+        return nullptr;
+    }
 
     const DWORD size = DdeGetData(data.get(), nullptr, 0, 0);
     if (size > MaxReplyBytes) return nullptr;
@@ -164,14 +207,21 @@ char* TDdeClientConv::RequestData(const std::wstring& item) {
 }
 
 void TDdeClientConv::CloseLink() {
-    const DWORD inst = DdeInstance();
-    if (FConv) DdeDisconnect(FConv);
+    const bool open = FConv != nullptr;
+    if (open) DdeDisconnect(FConv);
     FConv = nullptr;
-    if (FHszService && inst) DdeFreeStringHandle(inst, FHszService);
-    if (FHszTopic && inst) DdeFreeStringHandle(inst, FHszTopic);
+    if (FHszService) DdeFreeStringHandle(FInst, FHszService);
+    if (FHszTopic) DdeFreeStringHandle(FInst, FHszTopic);
     FHszService = nullptr;
     FHszTopic = nullptr;
     FDdeService.clear();
     FDdeTopic.clear();
     FDdeFmt = CF_TEXT;
+    // Last, when nothing of the conversation is left: perhaps a new instance.
+    if (open) ConversationClosed(FInst);
+    FInst = 0;
+}
+
+void TDdeClientConv::SetRequestTimeoutForTesting(DWORD ms) {
+    gRequestTimeout = ms != 0 ? ms : RequestTimeout;
 }

@@ -10,7 +10,9 @@
 enum TDataMode { ddeAutomatic, ddeManual };
 
 // The program's one DDEML instance (DdeInitializeA at start, before the main
-// window; DdeUninitialize only after the main form is gone).
+// window; DdeUninitialize only after the main form is gone). After a request
+// that brought no data it is ended and made anew with the same settings, once
+// its last conversation has closed: a new id from then on.
 DWORD DdeInstance();
 
 class TDdeClientConv : public TComponent {
@@ -36,11 +38,15 @@ public:
     // Ends the conversation, frees its string handles, empties the names.
     virtual void CloseLink();
 
+    // Seam: the request's time-out (tests); 0 restores the 10000 ms.
+    static void SetRequestTimeoutForTesting(DWORD ms);
+
 private:
     TDataMode FConnectMode = ddeAutomatic;
     std::wstring FServiceApplication;
     std::wstring FDdeService;
     std::wstring FDdeTopic;
+    DWORD FInst = 0;  // the instance of the open conversation and its handles
     HCONV FConv = nullptr;
     HSZ FHszService = nullptr;
     HSZ FHszTopic = nullptr;
