@@ -154,8 +154,11 @@ TEST_P(CountsAfterABrowserDied, ANewOneOfTheSameServiceIsCounted) {
         << c.why << ": clock at " << LedSeconds(led) << " after " << (GetTickCount() - died)
         << " ms";
     // Start attempts before the new one was up are no fault; once it answers, none.
-    const std::string startsBefore = starts.Log();
+    // A started copy writes its line after WinExec has returned, so the log is read
+    // a counted second later, when the last attempt's line is surely in.
     ASSERT_TRUE(WaitUntil([&] { return LedSeconds(led) >= 2; }, 5000));
+    const std::string startsBefore = starts.Log();
+    ASSERT_TRUE(WaitUntil([&] { return LedSeconds(led) >= 4; }, 8000));
     EXPECT_EQ(starts.Log(), startsBefore) << "start attempts while the new one answers";
     EXPECT_TRUE(app.Close());
 }
