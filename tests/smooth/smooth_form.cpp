@@ -117,11 +117,3 @@ std::unique_ptr<TSmoothTestForm> LoadSmoothForm(const std::string& panelExtra) {
                          TSmoothTestForm::Published());
     return form;
 }
-
-void PumpMessages() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}

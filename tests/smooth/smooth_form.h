@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "pump.h"
 #include "smooth/advsmoothlabel.h"
 #include "smooth/advsmoothledlabel.h"
 #include "smooth/advsmoothpanel.h"
@@ -24,4 +25,4 @@ std::string SmoothFormText(const std::string& panelExtra = "");
 // A loaded form (not shown).
 std::unique_ptr<TSmoothTestForm> LoadSmoothForm(const std::string& panelExtra = "");
 // Dispatches every waiting message of this thread.
-void PumpMessages();
+using zbtest::PumpMessages;
