@@ -21,17 +21,12 @@
 #include "bare_dde.h"
 #include "bench_util.h"
 #include "fake_browser.h"
+#include "form_access.h"
 #include "rtl/sysstr.h"
 #include "rtl/sysutils.h"
 #include "unit_zembrot.h"
 
 using namespace zbbench;
-
-// Reaches the counted total of the real form.
-class TForm1Access {
-public:
-    static TTime Min(const TForm1& f) { return f.FMin; }
-};
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "rtl/sysstr.h"
 #include "rtl/sysutils.h"
 #include "vcl/shell.h"
@@ -27,11 +25,6 @@ const TBrowser Browsers[] = {
 
 // A host counts only near the start: after a quote and "http://" it begins at 9.
 constexpr std::size_t WatchWindow = 9;
-
-struct TStrDisposer {
-    void operator()(char* p) const { StrDispose(p); }
-};
-using TReplyBuffer = std::unique_ptr<char, TStrDisposer>;
 
 std::wstring DateCaption() { return L"  " + FormatDateTime(L"dd.mm.yyyy", Now()); }
 
@@ -93,7 +86,7 @@ void TForm1::GetBrowserURL(const std::wstring& Service, std::string& URL) {
     char* Reply = nullptr;
     DDEExchange(AnsiService, "WWW_GetWindowInfo", "0xffffffff", Reply);
     if (!Reply) return;
-    const TReplyBuffer Hold(Reply);
+    const TStrBuffer Hold(Reply);
     URL.assign(Reply);  // the address ends at the first NUL
 }
 

@@ -6,18 +6,14 @@
 
 #include "form_fixture.h"
 #include "input.h"
+#include "pump.h"
 
 namespace {
 
 // Dispatches this thread's messages until the pointer shows want.
 bool CursorBecomes(HCURSOR want, DWORD ms = 3000) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        Application->ProcessMessages();
-        if (GetCursor() == want) return true;
-        if (GetTickCount() - start >= ms) return false;
-        Sleep(10);
-    }
+    return zbtest::WaitUntil([want] { return GetCursor() == want; }, ms,
+                             [] { Application->ProcessMessages(); });
 }
 
 POINT OnScreen(TWinControl* c, int x, int y) {

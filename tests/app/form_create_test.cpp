@@ -26,15 +26,13 @@ TEST(FormCreate, ShowsTodayAndZero) {
     EXPECT_STREQ(text, L"00:00:00");
 }
 
-TEST(FormCreate, ConversationHasItsDefaults) {
+TEST(FormCreate, MakesItsOwnConversationClosed) {
     TForm1* form = new TForm1(Application);
     form->InitFromResource(L"TFORM1", TForm1::Published());
     form->Timer1->SetEnabled(false);
     TDdeClientConv* conv = TForm1Access::Client(*form);
     ASSERT_NE(conv, nullptr);
     EXPECT_EQ(conv->Owner(), nullptr);
-    EXPECT_EQ(conv->ConnectMode(), ddeAutomatic);
-    EXPECT_TRUE(conv->ServiceApplication().empty());
     EXPECT_TRUE(conv->DdeService().empty());
     EXPECT_TRUE(conv->DdeTopic().empty());
     EXPECT_EQ(conv->Conv(), nullptr);

@@ -6,22 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "form_access.h"
 #include "rtl/sysutils.h"
 #include "unit_zembrot.h"
-
-// Reaches what the handlers keep to themselves.
-class TForm1Access {
-public:
-    static TDdeClientConv*& Client(TForm1& f) { return f.FDDEClient; }
-    static TTime Min(const TForm1& f) { return f.FMin; }
-    static Word Day(const TForm1& f) { return f.FDay; }
-    static bool Exchange(TForm1& f, const std::string& service, char*& reply) {
-        return f.DDEExchange(service, "WWW_GetWindowInfo", "0xffffffff", reply);
-    }
-    static void GetURL(TForm1& f, const std::wstring& service, std::string& url) {
-        f.GetBrowserURL(service, url);
-    }
-};
 
 // A conversation that answers from the test, recording what it was asked.
 class TStubConv : public TDdeClientConv {

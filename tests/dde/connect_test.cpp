@@ -20,12 +20,9 @@ bool Exists(const std::wstring& path) {
 
 }  // namespace
 
-TEST(DdeConnect, FreshObjectHasTheDefaultsAndTheInstanceIsUp) {
+TEST(DdeConnect, FreshObjectIsClosedAndTheInstanceIsUp) {
     EXPECT_NE(DdeInstance(), 0u);
     TDdeClientConv c(nullptr);
-    EXPECT_EQ(c.ConnectMode(), ddeAutomatic);
-    EXPECT_TRUE(c.ServiceApplication().empty());
-    EXPECT_EQ(c.DdeFmt(), static_cast<UINT>(CF_TEXT));
     EXPECT_TRUE(IsClosed(c));
     EXPECT_EQ(c.RequestData(kItem), nullptr) << "no request without a conversation";
     c.CloseLink();

@@ -14,11 +14,8 @@ namespace ddetest {
 const std::wstring kTopic = L"WWW_GetWindowInfo";
 const std::wstring kItem = L"0xffffffff";
 
-struct Dispose {
-    void operator()(char* p) const { StrDispose(p); }
-};
 // A reply buffer owned by the test.
-using Reply = std::unique_ptr<char, Dispose>;
+using Reply = TStrBuffer;
 
 // The object holds no conversation and no names.
 inline ::testing::AssertionResult IsClosed(const TDdeClientConv& c) {

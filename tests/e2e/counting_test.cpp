@@ -87,7 +87,7 @@ TEST_P(CountsNothing, ClockStaysAtZero) {
         EXPECT_TRUE(WaitUntil([&] { return browser.Connects() >= 2; }, 8000));
     } else {
         // Nothing of such a tick shows outside the program: two ticks or so.
-        WaitUntil([] { return false; }, 2200);
+        PumpFor(2200);
         EXPECT_EQ(browser.Connects(), 0) << "nobody asked";
     }
     EXPECT_EQ(WindowText(app.Led()), L"00:00:00") << c.why;

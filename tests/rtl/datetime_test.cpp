@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "restore.h"
 #include "rtl/sysutils.h"
 
 namespace {
@@ -130,9 +131,10 @@ TEST(DateTime, SecondStepsAddUpWithoutDrift) {
 
 TEST(Clock, CanBeReplacedAndRestored) {
     const TDateTime fixed = EncodeDateTime(2012, 1, 5, 13, 4, 5, 7);
-    SetNowFunction([fixed] { return fixed; });
-    EXPECT_EQ(fixed, Now());
-    SetNowFunction({});
+    {
+        const zbtest::ScopedSeam clock(SetNowFunction, [fixed] { return fixed; });
+        EXPECT_EQ(fixed, Now());
+    }
 
     // The system clock: the same date as GetLocalTime, on whole milliseconds.
     for (int attempt = 0; attempt < 3; ++attempt) {

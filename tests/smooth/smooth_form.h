@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "pump.h"
 #include "smooth/advsmoothlabel.h"
 #include "smooth/advsmoothledlabel.h"
 #include "smooth/advsmoothpanel.h"
@@ -24,4 +25,4 @@ public:
 // setting lines go into the panel's entry.
 std::unique_ptr<TSmoothTestForm> LoadSmoothForm(const std::string& panelExtra = "");
 // Dispatches every waiting message of this thread.
-void PumpMessages();
+using zbtest::PumpMessages;

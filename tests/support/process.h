@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pump.h"  // WaitUntil, for what a child process does
+
 namespace zbtest {
 
 // The folder of the running test program, with a trailing backslash.
@@ -48,22 +50,5 @@ private:
     DWORD FId = 0;
     DWORD FError = 0;
 };
-
-// Polls cond every few milliseconds until it holds or ms have passed; pumps
-// this thread's messages meanwhile. True when cond held.
-template <class Cond>
-bool WaitUntil(Cond cond, DWORD ms) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (cond()) return true;
-        if (GetTickCount() - start >= ms) return cond();
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-}
 
 }  // namespace zbtest

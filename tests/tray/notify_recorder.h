@@ -39,19 +39,6 @@ protected:
         return n;
     }
 
-    // Dispatches whatever arrives for the given time (timers, posted messages).
-    static void Pump(DWORD ms) {
-        DWORD start = GetTickCount();
-        do {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        } while (GetTickCount() - start < ms);
-    }
-
     std::vector<NotifyCall> calls;
     std::function<BOOL(DWORD)> answer; // the shell's reply; TRUE when unset
     std::function<void(DWORD)> onCall; // runs during the call

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "notify_recorder.h"
+#include "restore.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -74,7 +75,8 @@ TEST_F(TrayMouseTest, EscapedErrorGoesToTheApplicationsErrorBox) {
         UINT flags;
     };
     std::vector<Box> boxes;
-    Application->SetMessageBoxFunction(
+    const zbtest::ScopedSeam boxSeam(
+        Application, &TApplication::SetMessageBoxFunction,
         [&](HWND, const std::wstring& text, const std::wstring& caption, UINT flags) {
             boxes.push_back({text, caption, flags});
             return IDOK;
@@ -87,7 +89,6 @@ TEST_F(TrayMouseTest, EscapedErrorGoesToTheApplicationsErrorBox) {
     answer = [](DWORD m) -> BOOL { return m != NIM_DELETE; };
 
     Send({WM_LBUTTONDBLCLK});
-    Application->SetMessageBoxFunction(nullptr);
 
     EXPECT_FALSE(afterHide);
     EXPECT_FALSE(tray->Visible());

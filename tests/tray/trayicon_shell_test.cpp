@@ -3,21 +3,12 @@
 
 #include <memory>
 
+#include "pump.h"
 #include "vcl/forms.h"
 #include "vcl/trayicon.h"
 #include "wine_tray.h"
 
 namespace {
-
-void Pump(DWORD ms) {
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    } while (GetTickCount() - start < ms);
-}
 
 // Waits (up to 3 s) until the tray shows that many icons.
 std::vector<WineTrayIcon> IconsOnceThereAre(size_t count) {
@@ -26,7 +17,7 @@ std::vector<WineTrayIcon> IconsOnceThereAre(size_t count) {
         icons = WineTrayIcons();
         if (icons.size() == count)
             break;
-        Pump(10);
+        zbtest::PumpFor(10);
     }
     return icons;
 }
@@ -58,7 +49,7 @@ TEST(TrayIconShell, IconAppearsWithItsTooltipAnswersAndLeaves) {
     // A double-click on the icon reaches the component through the shell.
     PostToWineTrayIcon(icons[0].window, WM_LBUTTONDBLCLK);
     for (int i = 0; i < 200 && dblClicks == 0; ++i)
-        Pump(10);
+        zbtest::PumpFor(10);
     EXPECT_EQ(dblClicks, 1);
 
     EXPECT_NO_THROW(tray->SetVisible(false)) << "the shell refused the removal";

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "notify_recorder.h"
+#include "pump.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(TrayIconTest, RefusedAddIsNotExaminedAndReturnsWithTheNextTaskbar) {
     // A real broadcast: only a top-level window receives it.
     const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     PostMessageW(HWND_BROADCAST, taskbarCreated, 0, 0);
-    Pump(200);
+    zbtest::PumpFor(200);
     ASSERT_EQ(Count(NIM_ADD), 2);
     EXPECT_EQ(calls.back().wnd, tray->Handle());
 
@@ -178,11 +179,11 @@ TEST_F(TrayIconTest, AnimationHandsTheSameIconAgainWhileShown) {
     tray->SetHint(L"00:00:00");
     tray->SetAnimate(true);
     ASSERT_EQ(tray->AnimateInterval(), 1000u);
-    Pump(1200);
+    zbtest::PumpFor(1200);
     EXPECT_TRUE(calls.empty()) << "no steps while hidden";
 
     tray->SetVisible(true);
-    Pump(2500);
+    zbtest::PumpFor(2500);
     ASSERT_GE(Count(NIM_MODIFY), 1) << "no animation step in 2.5 s";
     for (const NotifyCall& c : calls) {
         EXPECT_EQ(c.icon, calls[0].icon);
@@ -192,7 +193,7 @@ TEST_F(TrayIconTest, AnimationHandsTheSameIconAgainWhileShown) {
 
     tray->SetVisible(false);
     calls.clear();
-    Pump(1500);
+    zbtest::PumpFor(1500);
     EXPECT_TRUE(calls.empty()) << "the animation stops with the icon";
 }
 

@@ -1,6 +1,7 @@
 // Run: shows the main form, dispatches until the main form is closed.
 #include <gtest/gtest.h>
 
+#include "restore.h"
 #include "window_test_form.h"
 
 namespace {
@@ -8,7 +9,8 @@ namespace {
 TEST(AppRun, ShowsTheMainFormAndEndsWhenItCloses) {
     RequireDisplay();
     std::vector<std::wstring> boxes;
-    Application->SetMessageBoxFunction(
+    const zbtest::ScopedSeam boxSeam(
+        Application, &TApplication::SetMessageBoxFunction,
         [&boxes](HWND, const std::wstring& text, const std::wstring&, UINT) {
             boxes.push_back(text);
             return IDOK;
@@ -30,7 +32,6 @@ TEST(AppRun, ShowsTheMainFormAndEndsWhenItCloses) {
     // No WM_QUIT is left behind for later loops.
     MSG msg;
     EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
-    Application->SetMessageBoxFunction(nullptr);
     delete form;
     EXPECT_EQ(record.destroys, 1);
 }

@@ -97,7 +97,7 @@ private:
     TTestForm* FForm;
 };
 
-// Pumps messages for a while (the ticks of a timer need the loop).
+// Pumps messages through Application for a while (the ticks of a timer need the loop).
 void PumpFor(DWORD ms);
 
 // The height of a line and the width of a text in a Tahoma font of that height.

@@ -1,6 +1,7 @@
 // The test form of the window tests and the helpers around it.
 #include <gtest/gtest.h>
 
+#include "pump.h"
 #include "window_test_form.h"
 
 TFormRecord* TTestForm::NextRecord = nullptr;
@@ -124,12 +125,7 @@ TTestForm* TestFormHolder::CreateMain(TFormRecord& record) {
 TestFormHolder::~TestFormHolder() { delete FForm; }
 
 void PumpFor(DWORD ms) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        Application->ProcessMessages();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    Application->ProcessMessages();
+    zbtest::PumpFor(ms, [] { Application->ProcessMessages(); });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Run-time library: 8-bit (ANSI) and UTF-16 text.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The ANSI code page: what GetACP reports at start. Tests may set another.
@@ -30,3 +31,9 @@ std::size_t Pos(const std::wstring& sub, const std::wstring& s);
 // one (and does nothing for null).
 char* StrAlloc(std::size_t size);
 void StrDispose(char* buffer);
+
+// Owns one such buffer.
+struct TStrDisposer {
+    void operator()(char* buffer) const { StrDispose(buffer); }
+};
+using TStrBuffer = std::unique_ptr<char, TStrDisposer>;

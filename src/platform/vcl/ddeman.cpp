@@ -120,11 +120,6 @@ struct DataHandleFree {
 };
 using DataHandle = std::unique_ptr<HDDEDATA__, DataHandleFree>;
 
-struct BufferDispose {
-    void operator()(char* p) const { StrDispose(p); }
-};
-using Buffer = std::unique_ptr<char, BufferDispose>;
-
 constexpr DWORD RequestTimeout = 10000;
 DWORD gRequestTimeout = RequestTimeout;
 
@@ -197,7 +192,7 @@ char* TDdeClientConv::RequestData(const std::wstring& item) {
 
     const DWORD size = DdeGetData(data.get(), nullptr, 0, 0);
     if (size > MaxReplyBytes) return nullptr;
-    Buffer buffer(StrAlloc(static_cast<std::size_t>(size) + 1));
+    TStrBuffer buffer(StrAlloc(static_cast<std::size_t>(size) + 1));
     if (!buffer) return nullptr;
     if (size > 0 &&
         DdeGetData(data.get(), reinterpret_cast<LPBYTE>(buffer.get()), size, 0) != size)
