@@ -35,8 +35,8 @@ public:
     DWORD Round() {
         DWORD size = 0;
         if (HCONV conv = DdeConnect(FInst, FService, FTopic, nullptr)) {
-            if (HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, FItem, CF_TEXT,
-                                                     XTYP_REQUEST, 10000, nullptr)) {
+            if (HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, FItem, CF_TEXT, XTYP_REQUEST,
+                                                     10000, nullptr)) {
                 size = DdeGetData(data, nullptr, 0, 0);
                 DdeFreeDataHandle(data);
             }
@@ -46,8 +46,7 @@ public:
     }
 
 private:
-    static HDDEDATA CALLBACK Callback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR,
-                                      ULONG_PTR) {
+    static HDDEDATA CALLBACK Callback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
         return nullptr;
     }
     DWORD FInst = 0;

@@ -135,7 +135,8 @@ int Run(int seconds, const std::wstring& compare) {
         return 1;
     }
     std::printf("cpu_bench: %d s side by side after %d s of settling in; the fake browser in "
-                "front, zembrot's window visible\n", seconds, kSettleSeconds);
+                "front, zembrot's window visible\n",
+                seconds, kSettleSeconds);
 
     for (Program& p : programs) {
         p.start = ThreadTimes(p.process.Id());
@@ -160,8 +161,8 @@ int Run(int seconds, const std::wstring& compare) {
     // The bare program ends by itself a few ticks later; its exit code counts its replies.
     Program& bare = programs[1];
     if (bare.process.Wait(15000))
-        bare.note = std::to_string(long(bare.process.ExitCode())) + " of " +
-                    std::to_string(ticks) + " exchanges answered in all";
+        bare.note = std::to_string(long(bare.process.ExitCode())) + " of " + std::to_string(ticks) +
+                    " exchanges answered in all";
     for (Program& p : programs)
         if (p.window) {
             PostMessageW(p.window, WM_CLOSE, 0, 0);

@@ -57,8 +57,8 @@ public:
         HSZ t = DdeCreateStringHandleA(FInst, kTopic, CP_WINANSI);
         if (HCONV conv = DdeConnect(FInst, s, t, nullptr)) {
             HSZ item = DdeCreateStringHandleA(FInst, kItem, CP_WINANSI);
-            if (HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT,
-                                                     XTYP_REQUEST, 10000, nullptr)) {
+            if (HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT, XTYP_REQUEST,
+                                                     10000, nullptr)) {
                 size = long(DdeGetData(data, nullptr, 0, 0));
                 DdeFreeDataHandle(data);
             }

@@ -148,7 +148,8 @@ void PrintLine(const char* what, const std::vector<double>& ms) {
 
 // The median of the rounds' own ratios (the two ran one after the other, under
 // the same load), then medians against medians and the fastest against the fastest.
-void PrintRatio(const char* what, const std::vector<double>& ms, const std::vector<double>& bareMs) {
+void PrintRatio(const char* what, const std::vector<double>& ms,
+                const std::vector<double>& bareMs) {
     std::vector<double> rounds;
     for (std::size_t i = 0; i < ms.size() && i < bareMs.size(); ++i)
         if (ms[i] > 0 && bareMs[i] > 0) rounds.push_back(ms[i] / bareMs[i]);
@@ -158,8 +159,8 @@ void PrintRatio(const char* what, const std::vector<double>& ms, const std::vect
         return;
     }
     const Summary sa = Summarize(a), sb = Summarize(b);
-    std::printf("  %-30s %.2f  (medians %.2f, fastest runs %.2f)\n", what,
-                Summarize(rounds).median, sa.median / sb.median, sa.min / sb.min);
+    std::printf("  %-30s %.2f  (medians %.2f, fastest runs %.2f)\n", what, Summarize(rounds).median,
+                sa.median / sb.median, sa.min / sb.min);
 }
 
 // The file's size in bytes, or -1 when it is not there.
@@ -183,10 +184,10 @@ int main(int argc, char** argv) {
     const std::string compare = TextOption(argc, argv, "--compare");
     ZembrotWatch zembrotWatch;
     BareWatch bareWatch;
-    std::vector<Program> programs = {{zbtest::Beside(L"zembrot.exe"), "zembrot.exe", &zembrotWatch},
-                                     {zbtest::Beside(L"bare_window.exe"), "bare window", &bareWatch},
-                                     {zbtest::Beside(L"bare_gdiplus_window.exe"),
-                                      "bare window, GDI+", &bareWatch}};
+    std::vector<Program> programs = {
+        {zbtest::Beside(L"zembrot.exe"), "zembrot.exe", &zembrotWatch},
+        {zbtest::Beside(L"bare_window.exe"), "bare window", &bareWatch},
+        {zbtest::Beside(L"bare_gdiplus_window.exe"), "bare window, GDI+", &bareWatch}};
     if (!compare.empty())
         programs.push_back({std::wstring(compare.begin(), compare.end()), compare, &zembrotWatch});
     for (const Program& p : programs) {

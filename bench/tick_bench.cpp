@@ -87,8 +87,9 @@ std::string GrowthText(const Footprint& from, const Footprint& to, int rounds) {
     const long p = Growth(from.privateBytes, to.privateBytes);
     const long h = Growth(from.heapInUse, to.heapInUse);
     char text[160];
-    std::snprintf(text, sizeof text, "private bytes %+ld (%+.1f per round), heap in use %+ld (%+.1f)",
-                  p, double(p) / rounds, h, double(h) / rounds);
+    std::snprintf(text, sizeof text,
+                  "private bytes %+ld (%+.1f per round), heap in use %+ld (%+.1f)", p,
+                  double(p) / rounds, h, double(h) / rounds);
     return text;
 }
 

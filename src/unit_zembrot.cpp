@@ -31,21 +31,22 @@ std::wstring DateCaption() { return L"  " + FormatDateTime(L"dd.mm.yyyy", Now())
 }  // namespace
 
 const TPublishedTable& TForm1::Published() {
-    static const TPublishedTable table = TPublishedTable()
-        .Field("AdvSmoothPanel1", &TForm1::AdvSmoothPanel1)
-        .Field("Timer1", &TForm1::Timer1)
-        .Field("AdvSmoothLedLabel1", &TForm1::AdvSmoothLedLabel1)
-        .Field("Bevel1", &TForm1::Bevel1)
-        .Field("AdvSmoothLabel1", &TForm1::AdvSmoothLabel1)
-        .Field("Label1", &TForm1::Label1)
-        .Field("TrayIcon1", &TForm1::TrayIcon1)
-        .Field("ApplicationEvents1", &TForm1::ApplicationEvents1)
-        .Method("Timer1Timer", &TForm1::Timer1Timer)
-        .Method("FormCreate", &TForm1::FormCreate)
-        .Method("Label1DblClick", &TForm1::Label1DblClick)
-        .Method("FormDestroy", &TForm1::FormDestroy)
-        .Method("ApplicationEvents1Minimize", &TForm1::ApplicationEvents1Minimize)
-        .Method("TrayIcon1DblClick", &TForm1::TrayIcon1DblClick);
+    static const TPublishedTable table =
+        TPublishedTable()
+            .Field("AdvSmoothPanel1", &TForm1::AdvSmoothPanel1)
+            .Field("Timer1", &TForm1::Timer1)
+            .Field("AdvSmoothLedLabel1", &TForm1::AdvSmoothLedLabel1)
+            .Field("Bevel1", &TForm1::Bevel1)
+            .Field("AdvSmoothLabel1", &TForm1::AdvSmoothLabel1)
+            .Field("Label1", &TForm1::Label1)
+            .Field("TrayIcon1", &TForm1::TrayIcon1)
+            .Field("ApplicationEvents1", &TForm1::ApplicationEvents1)
+            .Method("Timer1Timer", &TForm1::Timer1Timer)
+            .Method("FormCreate", &TForm1::FormCreate)
+            .Method("Label1DblClick", &TForm1::Label1DblClick)
+            .Method("FormDestroy", &TForm1::FormDestroy)
+            .Method("ApplicationEvents1Minimize", &TForm1::ApplicationEvents1Minimize)
+            .Method("TrayIcon1DblClick", &TForm1::TrayIcon1DblClick);
     return table;
 }
 

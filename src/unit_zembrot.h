@@ -36,8 +36,8 @@ public:
     void TrayIcon1DblClick(TObject* Sender);
 
 private:
-    bool DDEExchange(const std::string& Service, const std::string& Topic,
-                     const std::string& Item, char*& Reply);
+    bool DDEExchange(const std::string& Service, const std::string& Topic, const std::string& Item,
+                     char*& Reply);
     void GetBrowserURL(const std::wstring& Service, std::string& URL);
 
     TDdeClientConv* FDDEClient = nullptr;

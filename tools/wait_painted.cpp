@@ -26,8 +26,8 @@ std::string Seen() {
     const HWND led = zbtest::FindLed(window);
     if (!led || !IsWindowVisible(led)) return "the Zembrot window, but no visible LED clock in it";
     const std::wstring text = zbtest::WindowText(led);
-    const std::string clock =
-        "the Zembrot window, its LED clock reading \"" + std::string(text.begin(), text.end()) + "\"";
+    const std::string clock = "the Zembrot window, its LED clock reading \"" +
+                              std::string(text.begin(), text.end()) + "\"";
     zbtest::LedProbe probe;
     try {
         probe = zbtest::ProbeLed(led);

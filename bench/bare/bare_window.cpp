@@ -21,8 +21,8 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 #ifdef BARE_GDIPLUS
         {
             Gdiplus::Graphics g(dc);
-            Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(kFill), GetGValue(kFill),
-                                                     GetBValue(kFill)));
+            Gdiplus::SolidBrush brush(
+                Gdiplus::Color(GetRValue(kFill), GetGValue(kFill), GetBValue(kFill)));
             g.FillRectangle(&brush, 0, 0, int(r.right), int(r.bottom));
         }
 #else
@@ -54,10 +54,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = L"BareWindow";
     if (!RegisterClassW(&wc)) return 1;
-    HWND w = CreateWindowExW(0, wc.lpszClassName, L"Bare window",
-                             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                             CW_USEDEFAULT, CW_USEDEFAULT, 405, 199, nullptr, nullptr,
-                             instance, nullptr);
+    HWND w =
+        CreateWindowExW(0, wc.lpszClassName, L"Bare window",
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, 405, 199, nullptr, nullptr, instance, nullptr);
     if (!w) return 1;
     ShowWindow(w, show);
     MSG msg;

@@ -53,7 +53,8 @@ TEST_F(Exchange, AddressIsTheBytesBeforeTheFirstNul) {
         std::string url;
     };
     const Case cases[] = {
-        {"\"http://www.youtube.com/\",\"YouTube\",\"\"", "\"http://www.youtube.com/\",\"YouTube\",\"\""},
+        {"\"http://www.youtube.com/\",\"YouTube\",\"\"",
+         "\"http://www.youtube.com/\",\"YouTube\",\"\""},
         {std::string("\"http://a/\"\0tail", 16), "\"http://a/\""},
         {"", ""},
         {"\"http://\xE9t\xE9.example/\xFF\"", "\"http://\xE9t\xE9.example/\xFF\""},

@@ -50,7 +50,8 @@ TEST(FormCreate, DateCaptionIgnoresTheLocaleDateFormat) {
 }
 
 TEST(FormCreate, MidnightBetweenTheTwoReads) {
-    FormFixture f(std::vector<TDateTime>{At(2012, 1, 5, 23, 59, 59, 999), At(2012, 1, 6, 0, 0, 0, 0)});
+    FormFixture f(
+        std::vector<TDateTime>{At(2012, 1, 5, 23, 59, 59, 999), At(2012, 1, 6, 0, 0, 0, 0)});
     EXPECT_EQ(TForm1Access::Day(f.Form()), 5);
     EXPECT_EQ(f.DateText(), L"  06.01.2012");
     // The first tick sees the new day and resets, which empties the hint.

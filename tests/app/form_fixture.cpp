@@ -42,8 +42,8 @@ TForegroundWindow::TForegroundWindow(const wchar_t* className) : FClass(classNam
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = FClass.c_str();
     RegisterClassW(&wc);
-    FHandle = CreateWindowExW(0, FClass.c_str(), L"browser", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              600, 400, 200, 100, nullptr, nullptr, wc.hInstance, nullptr);
+    FHandle = CreateWindowExW(0, FClass.c_str(), L"browser", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                              400, 200, 100, nullptr, nullptr, wc.hInstance, nullptr);
     if (!FHandle) throw std::runtime_error("cannot create a window: is there a display?");
     SetForegroundWindow(FHandle);
     Application->ProcessMessages();

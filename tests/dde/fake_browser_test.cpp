@@ -93,8 +93,8 @@ TEST(FakeBrowser, EndsOnCloseAndWhenItsParentIsGone) {
     // A parent that goes without a word takes its fake browser with it.
     zbtest::ChildProcess parent(L"fake_browser.exe", {L"--service", L"ZbParent"});
     ASSERT_TRUE(parent.Started());
-    zbtest::ChildProcess child(L"fake_browser.exe",
-                               {L"--service", L"ZbChild", L"--parent", std::to_wstring(parent.Id())});
+    zbtest::ChildProcess child(
+        L"fake_browser.exe", {L"--service", L"ZbChild", L"--parent", std::to_wstring(parent.Id())});
     ASSERT_TRUE(child.Started());
     EXPECT_FALSE(child.Wait(500)) << "runs while its parent runs";
     parent.Kill();

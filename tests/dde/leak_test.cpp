@@ -83,8 +83,8 @@ bool BareRound(const char* name = "ZbRounds") {
         info.cb = sizeof info;
         DdeQueryConvInfo(conv, QID_SYNC, &info);
         HSZ item = DdeCreateStringHandleA(inst, "0xffffffff", CP_WINANSI);
-        HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT, XTYP_REQUEST,
-                                             10000, nullptr);
+        HDDEDATA data =
+            DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT, XTYP_REQUEST, 10000, nullptr);
         DdeFreeStringHandle(inst, item);
         if (data) {
             const DWORD n = DdeGetData(data, nullptr, 0, 0);
@@ -156,9 +156,8 @@ TEST(DdeLeak, StringHandlesAreFreedOnEveryPath) {
         // conversation's names; the instance that held them is made anew then).
         const Held ours = HeldAfter(k.service);
         EXPECT_TRUE(ours <= bare) << "left referenced: service " << ours.service << " (bare "
-                                  << bare.service << "), topic " << ours.topic << " ("
-                                  << bare.topic << "), item " << ours.item << " (" << bare.item
-                                  << ")";
+                                  << bare.service << "), topic " << ours.topic << " (" << bare.topic
+                                  << "), item " << ours.item << " (" << bare.item << ")";
     }
 }
 
@@ -204,13 +203,12 @@ TEST(DdeLeak, TwoHundredRoundsKeepTheProcessWhereItWas) {
     std::printf("[ figures  ] connect+request+disconnect: %.0f us per round (%d rounds)\n"
                 "[ figures  ] heap growth %lld bytes (bare DDEML: %lld), private %lu -> %lu, "
                 "handles %lu -> %lu, GDI %lu -> %lu, USER %lu -> %lu, windows %d -> %d\n",
-                us, rounds, growth, bareGrowth,
-                static_cast<unsigned long>(before.privateBytes),
+                us, rounds, growth, bareGrowth, static_cast<unsigned long>(before.privateBytes),
                 static_cast<unsigned long>(after.privateBytes),
-                static_cast<unsigned long>(before.handles), static_cast<unsigned long>(after.handles),
-                static_cast<unsigned long>(before.gdi), static_cast<unsigned long>(after.gdi),
-                static_cast<unsigned long>(before.user), static_cast<unsigned long>(after.user),
-                before.windows, after.windows);
+                static_cast<unsigned long>(before.handles),
+                static_cast<unsigned long>(after.handles), static_cast<unsigned long>(before.gdi),
+                static_cast<unsigned long>(after.gdi), static_cast<unsigned long>(before.user),
+                static_cast<unsigned long>(after.user), before.windows, after.windows);
 }
 
 namespace {
@@ -251,8 +249,8 @@ public:
             info.cb = sizeof info;
             DdeQueryConvInfo(conv, QID_SYNC, &info);
             HSZ item = DdeCreateStringHandleA(FInst, kBare.item, CP_WINANSI);
-            HDDEDATA data = DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT, XTYP_REQUEST,
-                                                 10000, nullptr);
+            HDDEDATA data =
+                DdeClientTransaction(nullptr, 0, conv, item, CF_TEXT, XTYP_REQUEST, 10000, nullptr);
             DdeFreeStringHandle(FInst, item);
             if (data) DdeFreeDataHandle(data);
             linked = linked && !data;
@@ -328,10 +326,10 @@ TEST(DdeLeak, FailedRoundsWithANewInstanceEachLeaveWhatBareDdemlLeaves) {
         QueryPerformanceCounter(&t1);
         const Usage ours1 = Measure();
 
-        const long long bareGrowth = static_cast<long long>(bare1.heapBytes) -
-                                     static_cast<long long>(bare0.heapBytes);
-        const long long growth = static_cast<long long>(ours1.heapBytes) -
-                                 static_cast<long long>(bare1.heapBytes);
+        const long long bareGrowth =
+            static_cast<long long>(bare1.heapBytes) - static_cast<long long>(bare0.heapBytes);
+        const long long growth =
+            static_cast<long long>(ours1.heapBytes) - static_cast<long long>(bare1.heapBytes);
         EXPECT_LE(growth, bareGrowth + 8 * rounds)
             << "heap growth " << growth << " bytes, bare DDEML rounds " << bareGrowth;
         EXPECT_EQ(ours1.windows, bare1.windows) << "top-level windows of this process";
@@ -340,8 +338,8 @@ TEST(DdeLeak, FailedRoundsWithANewInstanceEachLeaveWhatBareDdemlLeaves) {
         EXPECT_EQ(ours.Requests(), rounds + 10);
         std::printf("[ figures  ] failed round with a new instance: %.0f us (%d rounds), heap "
                     "growth %lld bytes (bare DDEML: %lld)\n",
-                    1e6 * double(t1.QuadPart - t0.QuadPart) / double(f.QuadPart) / rounds,
-                    rounds, growth, bareGrowth);
+                    1e6 * double(t1.QuadPart - t0.QuadPart) / double(f.QuadPart) / rounds, rounds,
+                    growth, bareGrowth);
     }
     // With both servers gone (they leave their own references alike), what the
     // rounds left of each name in the global atom table.

@@ -29,8 +29,8 @@ struct GoneCase {
 const GoneCase kGoneCases[] = {
     {"process ends between connect and request", L"ZbKilled", FakeMode::Answer, true, true},
     {"process ends inside the request", L"ZbCrasher", FakeMode::ExitMidRequest, false, true},
-    {"server terminates the conversation mid-request", L"ZbQuitter",
-     FakeMode::QuitMidRequest, false, true},
+    {"server terminates the conversation mid-request", L"ZbQuitter", FakeMode::QuitMidRequest,
+     false, true},
     {"server never answers (the time-out)", L"ZbSilent", FakeMode::Never, false, false},
     {"server answers with no data", L"ZbNoData", FakeMode::NoData, false, false},
 };

@@ -18,7 +18,8 @@ namespace {
 int LedSeconds(HWND led) {
     const std::wstring t = WindowText(led);
     if (t.size() != 8) return -1;
-    return std::stoi(t.substr(0, 2)) * 3600 + std::stoi(t.substr(3, 2)) * 60 + std::stoi(t.substr(6, 2));
+    return std::stoi(t.substr(0, 2)) * 3600 + std::stoi(t.substr(3, 2)) * 60 +
+           std::stoi(t.substr(6, 2));
 }
 
 FakeBrowserOptions InFront(const wchar_t* windowClass, const wchar_t* service, FakeMode mode,
@@ -61,11 +62,12 @@ TEST_P(CountsAWatchedSite, AboutOneSecondPerSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Browsers, CountsAWatchedSite,
-    ::testing::Values(
-        BrowserCase{L"MozillaWindowClass", L"Firefox",
-                    "\"http://www.youtube.com/watch?v=1\",\"YouTube\",\"\""},
-        BrowserCase{L"IEFrame", L"IExplore", "\"http://www.facebook.com/\",\"Facebook\""},
-        BrowserCase{L"OperaWindowClass", L"Opera", "\"http://www.youtube.com/\",\"YouTube\",\"\""}));
+    ::testing::Values(BrowserCase{L"MozillaWindowClass", L"Firefox",
+                                  "\"http://www.youtube.com/watch?v=1\",\"YouTube\",\"\""},
+                      BrowserCase{L"IEFrame", L"IExplore",
+                                  "\"http://www.facebook.com/\",\"Facebook\""},
+                      BrowserCase{L"OperaWindowClass", L"Opera",
+                                  "\"http://www.youtube.com/\",\"YouTube\",\"\""}));
 
 struct IdleCase {
     const char* why;
@@ -96,15 +98,15 @@ TEST_P(CountsNothing, ClockStaysAtZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountsNothing,
-    ::testing::Values(
-        IdleCase{"https address", L"MozillaWindowClass", FakeMode::Answer,
-                 "\"https://www.youtube.com/\",\"YouTube\",\"\"", true},
-        IdleCase{"host in upper case", L"MozillaWindowClass", FakeMode::Answer,
-                 "\"http://WWW.YOUTUBE.COM/\",\"YouTube\",\"\"", true},
-        IdleCase{"no browser in front", L"Notepad", FakeMode::Answer,
-                 "\"http://www.youtube.com/\",\"YouTube\",\"\"", false},
-        IdleCase{"browser that does not answer", L"MozillaWindowClass", FakeMode::ListenOnly,
-                 "\"http://www.youtube.com/\",\"YouTube\",\"\"", true}));
+    ::testing::Values(IdleCase{"https address", L"MozillaWindowClass", FakeMode::Answer,
+                               "\"https://www.youtube.com/\",\"YouTube\",\"\"", true},
+                      IdleCase{"host in upper case", L"MozillaWindowClass", FakeMode::Answer,
+                               "\"http://WWW.YOUTUBE.COM/\",\"YouTube\",\"\"", true},
+                      IdleCase{"no browser in front", L"Notepad", FakeMode::Answer,
+                               "\"http://www.youtube.com/\",\"YouTube\",\"\"", false},
+                      IdleCase{"browser that does not answer", L"MozillaWindowClass",
+                               FakeMode::ListenOnly, "\"http://www.youtube.com/\",\"YouTube\",\"\"",
+                               true}));
 
 // A browser that takes about 3 s to answer is still counted: the program's own
 // request time-out is longer than that.
@@ -163,11 +165,11 @@ TEST_P(CountsAfterABrowserDied, ANewOneOfTheSameServiceIsCounted) {
     EXPECT_TRUE(app.Close());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, CountsAfterABrowserDied,
-    ::testing::Values(
-        // The request waits out the program's 10 s time-out first.
-        DeathCase{"ends inside the request", FakeMode::ExitMidRequest, 12000},
-        DeathCase{"shuts its DDE down inside the request", FakeMode::QuitMidRequest, 6000}));
+INSTANTIATE_TEST_SUITE_P(Ways, CountsAfterABrowserDied,
+                         ::testing::Values(
+                             // The request waits out the program's 10 s time-out first.
+                             DeathCase{"ends inside the request", FakeMode::ExitMidRequest, 12000},
+                             DeathCase{"shuts its DDE down inside the request",
+                                       FakeMode::QuitMidRequest, 6000}));
 
 }  // namespace

@@ -38,8 +38,8 @@ public:
         DWORD size = 0;
         if (RegQueryValueExW(FKey, name, nullptr, &FType, nullptr, &size) == ERROR_SUCCESS) {
             FOld.resize(size);
-            FHad = RegQueryValueExW(FKey, name, nullptr, &FType, FOld.data(), &size) ==
-                   ERROR_SUCCESS;
+            FHad =
+                RegQueryValueExW(FKey, name, nullptr, &FType, FOld.data(), &size) == ERROR_SUCCESS;
             FOld.resize(size);
         }
         FSet = RegSetValueExW(FKey, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
@@ -81,8 +81,8 @@ RECT RectIn(HWND child, HWND window) {
 // The size of a Tahoma text in pixels, as the screen lays it out.
 SIZE TahomaText(int height, int weight, const std::wstring& text) {
     HDC screen = GetDC(nullptr);
-    HFONT font = CreateFontW(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                             L"Tahoma");
+    HFONT font =
+        CreateFontW(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
     HGDIOBJ old = SelectObject(screen, font);
     TEXTMETRICW tm{};
     GetTextMetricsW(screen, &tm);

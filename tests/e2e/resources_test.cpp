@@ -97,13 +97,15 @@ namespace {
 // The DLLs that the program imports, from its import directory.
 std::vector<std::string> ImportedDlls() {
     std::vector<std::string> names;
-    HMODULE image = LoadLibraryExW(Beside(L"zembrot.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    HMODULE image =
+        LoadLibraryExW(Beside(L"zembrot.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
     if (!image) return names;
     const auto* base = reinterpret_cast<const BYTE*>(image);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
     const DWORD rva = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + rva); rva && d->Name; ++d) {
+    for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + rva); rva && d->Name;
+         ++d) {
         std::string name(reinterpret_cast<const char*>(base + d->Name));
         for (char& c : name) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
         names.push_back(name);
@@ -113,10 +115,9 @@ std::vector<std::string> ImportedDlls() {
 }
 
 TEST(Executable, NeedsNoDllBeyondThoseOfWindows) {
-    const std::vector<std::string> system = {"kernel32.dll", "user32.dll", "gdi32.dll",
-                                             "shell32.dll", "ole32.dll",  "gdiplus.dll",
-                                             "msvcrt.dll",   "advapi32.dll", "comctl32.dll",
-                                             "msimg32.dll"};
+    const std::vector<std::string> system = {
+        "kernel32.dll", "user32.dll", "gdi32.dll",    "shell32.dll",  "ole32.dll",
+        "gdiplus.dll",  "msvcrt.dll", "advapi32.dll", "comctl32.dll", "msimg32.dll"};
     const std::vector<std::string> dlls = ImportedDlls();
     ASSERT_FALSE(dlls.empty());
     for (const std::string& dll : dlls)

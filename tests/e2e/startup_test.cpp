@@ -25,7 +25,8 @@ std::vector<std::wstring> ModulesOf(DWORD pid) {
     if (!process) return names;
     std::vector<HMODULE> modules(256);
     DWORD bytes = 0;
-    if (EnumProcessModules(process, modules.data(), DWORD(modules.size() * sizeof(HMODULE)), &bytes)) {
+    if (EnumProcessModules(process, modules.data(), DWORD(modules.size() * sizeof(HMODULE)),
+                           &bytes)) {
         modules.resize(std::min<size_t>(modules.size(), bytes / sizeof(HMODULE)));
         for (HMODULE m : modules) {
             wchar_t name[MAX_PATH];

@@ -56,7 +56,9 @@ bool XClickUntil(POINT at, int count, Cond cond) {
 }
 
 struct Tray : ::testing::Test {
-    void SetUp() override { ASSERT_TRUE(IconsWhen(0).empty()) << "an icon of another test is left"; }
+    void SetUp() override {
+        ASSERT_TRUE(IconsWhen(0).empty()) << "an icon of another test is left";
+    }
 };
 
 TEST_F(Tray, MinimiseBoxHidesIntoOneIcon) {
@@ -68,7 +70,8 @@ TEST_F(Tray, MinimiseBoxHidesIntoOneIcon) {
     const auto icons = IconsWhen(1);
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].tip, L"00:00:00");
-    EXPECT_EQ(FindTopLevel(app.Id(), L"Zembrot"), nullptr) << "no visible window, no taskbar button";
+    EXPECT_EQ(FindTopLevel(app.Id(), L"Zembrot"), nullptr)
+        << "no visible window, no taskbar button";
     EXPECT_TRUE(app.Close());
     EXPECT_TRUE(IconsWhen(0).empty()) << "ending with the icon shown leaves none";
 }
@@ -84,11 +87,13 @@ TEST_F(Tray, EachButtonsDoubleClickBringsTheWindowBack) {
         auto icons = IconsWhen(1);
         ASSERT_EQ(icons.size(), 1u);
         PostToWineTrayIcon(icons[0].window, dbl);
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(app.Window()) && !IsIconic(app.Window()); }, 8000));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return IsWindowVisible(app.Window()) && !IsIconic(app.Window()); }, 8000));
         EXPECT_TRUE(IconsWhen(0).empty());
         // Wine reports the restored rectangle a moment after the state.
         RECT after;
-        WaitUntil([&] { return GetWindowRect(app.Window(), &after) && EqualRect(&before, &after); }, 3000);
+        WaitUntil([&] { return GetWindowRect(app.Window(), &after) && EqualRect(&before, &after); },
+                  3000);
         EXPECT_TRUE(EqualRect(&before, &after))
             << "back at its former place: " << before.left << "," << before.top << " "
             << before.right << "," << before.bottom << " now " << after.left << "," << after.top
@@ -115,8 +120,8 @@ TEST_F(Tray, RealDoubleClicksBringTheWindowBackEveryTime) {
         GetWindowRect(w, &r);
         return "visible " + std::to_string(IsWindowVisible(w)) + ", minimised " +
                std::to_string(IsIconic(w)) + ", in front " +
-               std::to_string(GetForegroundWindow() == w) + ", at " + std::to_string(r.left) +
-               "," + std::to_string(r.top) + " size " + std::to_string(r.right - r.left) + "x" +
+               std::to_string(GetForegroundWindow() == w) + ", at " + std::to_string(r.left) + "," +
+               std::to_string(r.top) + " size " + std::to_string(r.right - r.left) + "x" +
                std::to_string(r.bottom - r.top) + ", icons " +
                std::to_string(WineTrayIcons().size());
     };
@@ -128,11 +133,14 @@ TEST_F(Tray, RealDoubleClicksBringTheWindowBackEveryTime) {
         const RECT& icon = icons[0].screenRect;
         const POINT at{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2};
         ASSERT_TRUE(XClickUntil(at, 2, [&] { return IsWindowVisible(w); })) << state();
-        ASSERT_TRUE(WaitUntil([&] {
-            RECT r;
-            return !IsIconic(w) && GetWindowRect(w, &r) && EqualRect(&r, &before) &&
-                   GetForegroundWindow() == w && WineTrayIcons().empty();
-        }, 5000)) << "not restored at its place, in front, with no icon: " << state();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                RECT r;
+                return !IsIconic(w) && GetWindowRect(w, &r) && EqualRect(&r, &before) &&
+                       GetForegroundWindow() == w && WineTrayIcons().empty();
+            },
+            5000))
+            << "not restored at its place, in front, with no icon: " << state();
     }
     EXPECT_TRUE(app.Close());
 }
@@ -147,15 +155,21 @@ TEST_F(Tray, CountingGoesOnWhileHiddenAndTheTooltipFollows) {
     FakeBrowser browser(o);
     ASSERT_TRUE(browser.Started());
     std::wstring first;
-    ASSERT_TRUE(WaitUntil([&] {
-        const auto icons = WineTrayIcons();
-        if (icons.size() == 1 && icons[0].tip.rfind(L"Zembrot: ", 0) == 0) first = icons[0].tip;
-        return !first.empty();
-    }, 8000));
-    EXPECT_TRUE(WaitUntil([&] {
-        const auto icons = WineTrayIcons();
-        return icons.size() == 1 && icons[0].tip.rfind(L"Zembrot: ", 0) == 0 && icons[0].tip != first;
-    }, 5000)) << "the tooltip stayed at " << std::string(first.begin(), first.end());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const auto icons = WineTrayIcons();
+            if (icons.size() == 1 && icons[0].tip.rfind(L"Zembrot: ", 0) == 0) first = icons[0].tip;
+            return !first.empty();
+        },
+        8000));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto icons = WineTrayIcons();
+            return icons.size() == 1 && icons[0].tip.rfind(L"Zembrot: ", 0) == 0 &&
+                   icons[0].tip != first;
+        },
+        5000))
+        << "the tooltip stayed at " << std::string(first.begin(), first.end());
     EXPECT_NE(WindowText(app.Led()), L"00:00:00");
     EXPECT_TRUE(app.Close());
 }
@@ -184,7 +198,8 @@ TEST_F(Tray, RefusedRemovalShowsTheErrorAndKeepsTheWindowOnTheTaskbar) {
     ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &nid));
     PostMessageW(tray, WM_USER + 1, 1, WM_LBUTTONDBLCLK);
     HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = FindTopLevel(app.Id(), L"zembrot")) != nullptr; }, 8000))
+    ASSERT_TRUE(
+        WaitUntil([&] { return (box = FindTopLevel(app.Id(), L"zembrot")) != nullptr; }, 8000))
         << "no error box captioned with the program's title";
     EXPECT_NE(FindChildByText(box, L"Cannot remove shell notification icon."), nullptr);
     EXPECT_TRUE(IsWindowVisible(app.Window()));

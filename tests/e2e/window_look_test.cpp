@@ -32,8 +32,8 @@ std::string Hex(COLORREF c) {
 
 ::testing::AssertionResult Near(COLORREF actual, COLORREF expected, int tolerance) {
     if (ColorNear(actual, expected, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Hex(actual) << ", expected " << Hex(expected)
-                                         << " within " << tolerance;
+    return ::testing::AssertionFailure()
+           << Hex(actual) << ", expected " << Hex(expected) << " within " << tolerance;
 }
 
 int Mix(int from, int to, double t) { return static_cast<int>(from + (to - from) * t + 0.5); }

@@ -35,7 +35,7 @@ void ExpectStamp(const TStamp& want, TDateTime v) {
 TEST(DateTime, EncodesAndDecodesBackExactly) {
     struct Case {
         TStamp Stamp;
-        double Days; // the date part as a day count
+        double Days;  // the date part as a day count
     };
     const Case cases[] = {
         {{1899, 12, 30, 0, 0, 0, 0}, 0},
@@ -111,21 +111,18 @@ TEST(DateTime, SecondStepsAddUpWithoutDrift) {
     };
     for (const Case& c : cases) {
         TDateTime v = c.Start;
-        for (int i = 0; i < c.Steps; ++i)
-            v = IncMilliSecond(v, 1000);
+        for (int i = 0; i < c.Steps; ++i) v = IncMilliSecond(v, 1000);
         ExpectStamp(c.Want, v);
         EXPECT_EQ(EncodeDateTime(c.Want.Year, c.Want.Month, c.Want.Day, c.Want.Hour, c.Want.Min,
                                  c.Want.Sec, 0),
                   v);
     }
     TDateTime hour = 0;
-    for (int i = 0; i < 3600; ++i)
-        hour = IncMilliSecond(hour, 1000);
+    for (int i = 0; i < 3600; ++i) hour = IncMilliSecond(hour, 1000);
     EXPECT_EQ(EncodeTime(1, 0, 0, 0), hour);
     EXPECT_EQ(L"01:00:00", FormatDateTime(L"hh:nn:ss", hour));
     // And back down again.
-    for (int i = 0; i < 3600; ++i)
-        hour = IncMilliSecond(hour, -1000);
+    for (int i = 0; i < 3600; ++i) hour = IncMilliSecond(hour, -1000);
     EXPECT_EQ(0.0, hour);
 }
 
@@ -142,8 +139,7 @@ TEST(Clock, CanBeReplacedAndRestored) {
         GetLocalTime(&before);
         const TDateTime now = Now();
         GetLocalTime(&after);
-        if (before.wDay != after.wDay)
-            continue; // midnight passed in between
+        if (before.wDay != after.wDay) continue;  // midnight passed in between
         const TStamp s = Decode(now);
         EXPECT_EQ(before.wYear, s.Year);
         EXPECT_EQ(before.wMonth, s.Month);
@@ -155,4 +151,4 @@ TEST(Clock, CanBeReplacedAndRestored) {
     FAIL() << "the date kept changing";
 }
 
-} // namespace
+}  // namespace

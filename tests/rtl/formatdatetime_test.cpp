@@ -28,8 +28,8 @@ TFormatSettings OddSettings() {
 
 TEST(FormatDateTime, WritesEachSpecifier) {
     const TFormatSettings s = OddSettings();
-    const TDateTime afternoon = EncodeDateTime(2012, 1, 5, 13, 4, 5, 7); // a Thursday
-    const TDateTime night = EncodeDateTime(2002, 11, 9, 0, 7, 9, 250);   // a Saturday
+    const TDateTime afternoon = EncodeDateTime(2012, 1, 5, 13, 4, 5, 7);  // a Thursday
+    const TDateTime night = EncodeDateTime(2002, 11, 9, 0, 7, 9, 250);    // a Saturday
     struct Case {
         const wchar_t* Format;
         TDateTime Value;
@@ -41,14 +41,14 @@ TEST(FormatDateTime, WritesEachSpecifier) {
         {L"DD.MM.YYYY", night, L"09.11.2002"},
         {L"hh:nn:ss", afternoon, L"13.04.05"},
         {L"h:n:s", night, L"0.7.9"},
-        {L"hh:mm", afternoon, L"13.04"}, // m after h: minutes
+        {L"hh:mm", afternoon, L"13.04"},  // m after h: minutes
         {L"h mm", night, L"0 07"},
-        {L"mm:hh", afternoon, L"01.13"},    // m before h: the month
-        {L"hh:mmm", afternoon, L"13.Jan."}, // mmm is always the month
+        {L"mm:hh", afternoon, L"01.13"},     // m before h: the month
+        {L"hh:mmm", afternoon, L"13.Jan."},  // mmm is always the month
         {L"z zzz", afternoon, L"7 007"},
         {L"zzz", night, L"250"},
         {L"ddd dddd", afternoon, L"Do Donnerstag"},
-        {L"ddd dddd", night, L"Sat Saturday"}, // names left empty: English
+        {L"ddd dddd", night, L"Sat Saturday"},  // names left empty: English
         {L"mmm mmmm", afternoon, L"Jan. Januar"},
         {L"mmm mmmm", night, L"Nov November"},
         {L"h:nn am/pm", afternoon, L"1.04 pm"},
@@ -67,8 +67,7 @@ TEST(FormatDateTime, WritesEachSpecifier) {
         {L"yyyy 'open", afternoon, L"2012 open"},
         {L"x#,;[] Q", afternoon, L"x#,;[] Q"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.Want, FormatDateTime(c.Format, c.Value, s)) << c.Format;
+    for (const Case& c : cases) EXPECT_EQ(c.Want, FormatDateTime(c.Format, c.Value, s)) << c.Format;
 }
 
 TEST(FormatDateTime, PatternsThatNameThemselvesEnd) {
@@ -100,14 +99,14 @@ TEST(FormatDateTime, TwelveHourLongTimeShowsMidnightAsTwelve) {
 TEST(FormatDateTime, FixedPatternsUnderRealLocales) {
     struct Case {
         unsigned long Locale;
-        const wchar_t* Clock; // 13:04:05 as "hh:nn:ss" gives it
+        const wchar_t* Clock;  // 13:04:05 as "hh:nn:ss" gives it
     };
     const Case cases[] = {
-        {0x0407, L"13:04:05"}, // de-DE
-        {0x0409, L"13:04:05"}, // en-US
-        {0x040B, L"13.04.05"}, // fi-FI: '.' between hours, minutes and seconds
-        {0x0411, L"13:04:05"}, // ja-JP
-        {0x0400, L"13:04:05"}, // the user's (en-US in a fresh prefix)
+        {0x0407, L"13:04:05"},  // de-DE
+        {0x0409, L"13:04:05"},  // en-US
+        {0x040B, L"13.04.05"},  // fi-FI: '.' between hours, minutes and seconds
+        {0x0411, L"13:04:05"},  // ja-JP
+        {0x0400, L"13:04:05"},  // the user's (en-US in a fresh prefix)
     };
     const TDateTime v = EncodeDateTime(2012, 1, 5, 13, 4, 5, 0);
     for (const Case& c : cases) {
@@ -133,4 +132,4 @@ TEST(FormatDateTime, GlobalSettingsComeFromTheUserLocale) {
     EXPECT_EQ(L"01.02.03", TimeToStr(v));
 }
 
-} // namespace
+}  // namespace

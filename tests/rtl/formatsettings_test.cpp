@@ -23,10 +23,10 @@ TEST(LocalePicture, TimePicturesBecomePatterns) {
         {L"H.mm.ss", L".", L"h:nn:ss"},
         {L"tt hh:mm", L":", L"AMPM hh:nn"},
         {L"h:mm t", L":", L"h:nn AMPM"},
-        {L"hh:mm", L":", L"hh:nn AMPM"}, // 12 hours without a marker: one is added
+        {L"hh:mm", L":", L"hh:nn AMPM"},  // 12 hours without a marker: one is added
         {L"HH'h'mm", L":", L"hh'h'nn"},
         {L"H:mm' Uhr'", L":", L"h:nn 'Uhr'"},
-        {L"HH:mm:ss", L".", L"hh':'nn':'ss"}, // not the separator: a plain colon
+        {L"HH:mm:ss", L".", L"hh':'nn':'ss"},  // not the separator: a plain colon
         {L"H:mm''ss", L":", L"h:nn\"'\"ss"},
         {L"HH-mm", L"-", L"hh:nn"},
         {L"", L":", L""},
@@ -108,8 +108,7 @@ TEST(FormatSettingsCreate, PatternsWriteAsTheSystemDoes) {
             EXPECT_EQ(buf, FormatDateTime(L"t", v, s));
             ASSERT_GT(GetDateFormatW(locale, DATE_SHORTDATE, &t, nullptr, buf, 128), 0);
             EXPECT_EQ(buf, FormatDateTime(L"ddddd", v, s));
-            if (!longDate)
-                continue;
+            if (!longDate) continue;
             ASSERT_GT(GetDateFormatW(locale, DATE_LONGDATE, &t, nullptr, buf, 128), 0);
             EXPECT_EQ(buf, FormatDateTime(L"dddddd", v, s));
         }
@@ -127,4 +126,4 @@ TEST(FormatSettingsCreate, AnUnknownLocaleGivesDefaults) {
     EXPECT_EQ(L"12:00:01", TimeToStr(EncodeTime(12, 0, 1, 0), s));
 }
 
-} // namespace
+}  // namespace

@@ -13,16 +13,14 @@
 
 namespace {
 
-TEST(AnsiText, StartsWithTheSystemCodePage) {
-    EXPECT_EQ(GetACP(), AnsiCodePage);
-}
+TEST(AnsiText, StartsWithTheSystemCodePage) { EXPECT_EQ(GetACP(), AnsiCodePage); }
 
 TEST(AnsiText, DoubleByteCharacterIsOneUnitInCodePage932) {
     const zbtest::ScopedRestore<unsigned int> cp(AnsiCodePage, 932);
     const std::string bytes = "\x82\xA0www.example.com";
     const std::wstring text = AnsiToWide(bytes);
     ASSERT_EQ(16u, text.size());
-    EXPECT_EQ(L'\u3042', text[0]); // hiragana a
+    EXPECT_EQ(L'\u3042', text[0]);  // hiragana a
     EXPECT_EQ(2u, Pos(L"www.example.com", text));
     EXPECT_EQ(bytes, WideToAnsi(text));
 }
@@ -30,12 +28,11 @@ TEST(AnsiText, DoubleByteCharacterIsOneUnitInCodePage932) {
 TEST(AnsiText, HighBytesOfCodePage1252RoundTrip) {
     const zbtest::ScopedRestore<unsigned int> cp(AnsiCodePage, 1252);
     std::string bytes;
-    for (int b = 128; b < 256; ++b)
-        bytes += static_cast<char>(b);
+    for (int b = 128; b < 256; ++b) bytes += static_cast<char>(b);
     const std::wstring text = AnsiToWide(bytes);
     ASSERT_EQ(128u, text.size());
-    EXPECT_EQ(L'\u20AC', text[0]);    // 0x80: euro sign
-    EXPECT_EQ(L'\u00E4', text[0x64]); // 0xE4: a umlaut
+    EXPECT_EQ(L'\u20AC', text[0]);     // 0x80: euro sign
+    EXPECT_EQ(L'\u00E4', text[0x64]);  // 0xE4: a umlaut
     EXPECT_EQ(bytes, WideToAnsi(text));
     EXPECT_EQ("?", WideToAnsi(L"\u3042")) << "the code page's own default character";
 }
@@ -46,7 +43,7 @@ TEST(AnsiText, ConvertsByLengthAndFailsQuietly) {
     EXPECT_EQ(withNul, WideToAnsi(std::wstring(L"a\0b", 3)));
     EXPECT_EQ(L"", AnsiToWide(""));
     EXPECT_EQ("", WideToAnsi(L""));
-    const zbtest::ScopedRestore<unsigned int> cp(AnsiCodePage, 12345); // no such code page
+    const zbtest::ScopedRestore<unsigned int> cp(AnsiCodePage, 12345);  // no such code page
     EXPECT_EQ(L"", AnsiToWide("abc"));
     EXPECT_EQ("", WideToAnsi(L"abc"));
 }
@@ -54,14 +51,13 @@ TEST(AnsiText, ConvertsByLengthAndFailsQuietly) {
 TEST(WideText, TrimRemovesSpacesAndControlCharacters) {
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"  MozillaWindowClass  ", L"MozillaWindowClass"},
-        {L"\t\r\n\x01\x1F IEFrame \x7F", L"IEFrame \x7F"}, // DEL is above U+0020
+        {L"\t\r\n\x01\x1F IEFrame \x7F", L"IEFrame \x7F"},  // DEL is above U+0020
         {std::wstring(L"\0x y\0", 5), L"x y"},
-        {L"\u00A0x\u3000", L"\u00A0x\u3000"}, // other spaces stay
+        {L"\u00A0x\u3000", L"\u00A0x\u3000"},  // other spaces stay
         {L" \t ", L""},
         {L"", L""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.second, Trim(c.first));
+    for (const auto& c : cases) EXPECT_EQ(c.second, Trim(c.first));
 }
 
 TEST(WideText, LowerCaseUsesTheSystemMapping) {
@@ -72,8 +68,7 @@ TEST(WideText, LowerCaseUsesTheSystemMapping) {
         {std::wstring(L"A\0B", 3), std::wstring(L"a\0b", 3)},
         {L"", L""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.second, AnsiLowerCase(c.first));
+    for (const auto& c : cases) EXPECT_EQ(c.second, AnsiLowerCase(c.first));
 }
 
 TEST(WideText, PosIsOneBasedAndExact) {
@@ -90,16 +85,14 @@ TEST(WideText, PosIsOneBasedAndExact) {
         {L"a", L"", 0},
         {L"c", L"abcabc", 3},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.Want, Pos(c.Sub, c.Text)) << c.Sub << " in " << c.Text;
+    for (const Case& c : cases) EXPECT_EQ(c.Want, Pos(c.Sub, c.Text)) << c.Sub << " in " << c.Text;
 }
 
 TEST(StrBuffer, HasRoomForSizeBytesAndATerminator) {
     for (std::size_t size : {0u, 1u, 1024u}) {
         char* p = StrAlloc(size);
         ASSERT_NE(nullptr, p);
-        for (std::size_t i = 0; i <= size; ++i)
-            ASSERT_EQ('\0', p[i]);
+        for (std::size_t i = 0; i <= size; ++i) ASSERT_EQ('\0', p[i]);
         std::memset(p, 'x', size);
         EXPECT_EQ(size, std::strlen(p));
         StrDispose(p);
@@ -114,8 +107,7 @@ TEST(OSError, CarriesTheCodeAndTheSystemText) {
     FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                    ERROR_FILE_NOT_FOUND, 0, system, 256, nullptr);
     std::wstring want = system;
-    while (!want.empty() && want.back() <= L' ')
-        want.pop_back();
+    while (!want.empty() && want.back() <= L' ') want.pop_back();
     ASSERT_FALSE(want.empty());
 
     SetLastError(ERROR_FILE_NOT_FOUND);
@@ -128,7 +120,7 @@ TEST(OSError, CarriesTheCodeAndTheSystemText) {
     }
     SetLastError(ERROR_ACCESS_DENIED);
     EXPECT_THROW(RaiseLastOSError(), EOSError);
-    SetLastError(0x2FFFFFFF); // no text for it
+    SetLastError(0x2FFFFFFF);  // no text for it
     try {
         RaiseLastOSError();
     } catch (const EOSError& e) {
@@ -137,4 +129,4 @@ TEST(OSError, CarriesTheCodeAndTheSystemText) {
     }
 }
 
-} // namespace
+}  // namespace

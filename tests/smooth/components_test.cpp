@@ -84,9 +84,14 @@ TEST_F(SmoothComponents, WindowsCarryTheirClassAndTheTextShown) {
     EXPECT_EQ(TextOf(led->Handle()), L"20:56:25");  // the stored 40798.87251409722
     EXPECT_EQ(TextOf(label->Handle()), L"by the Zembrot authors");
 
-    struct Case { TDateTime value; const wchar_t* text; };
-    const Case cases[] = {{0, L"00:00:00"}, {1.0 / 24, L"01:00:00"},
-                          {0.5 + 1.0 / 86400, L"12:00:01"}, {23.0 / 24 + 3599.0 / 86400, L"23:59:59"},
+    struct Case {
+        TDateTime value;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{0, L"00:00:00"},
+                          {1.0 / 24, L"01:00:00"},
+                          {0.5 + 1.0 / 86400, L"12:00:01"},
+                          {23.0 / 24 + 3599.0 / 86400, L"23:59:59"},
                           {40000 + 2.0 / 24, L"02:00:00"}};
     for (const Case& c : cases) {
         led->Caption.SetTimeValue(c.value);
@@ -113,15 +118,26 @@ TEST_F(SmoothComponents, TheLocaleTimeSeparatorShowsAndStillDrawsDots) {
 
 TEST_F(SmoothComponents, ANumberShowsWithTheDigitsOfItsFormat) {
     led->Caption.SetValueType(vtNormal);
-    struct Case { const wchar_t* format; double value; const wchar_t* text; };
-    const Case cases[] = {{L"000.00", 0, L"000.00"},         {L"000.00", 3.14159, L"003.14"},
-                          {L"000.00", -1.5, L"-001.50"},     {L"000.00", 1234.567, L"1234.57"},
-                          {L"000.00", 0.125, L"000.12"},     {L"000.00", 0.375, L"000.38"},
-                          {L"000.00", -0.001, L"-000.00"},   {L"000.00", -0.0, L"-00.00"},
-                          {L"0", 2.5, L"2"},                 {L"0", 9.5, L"10"},
-                          {L"00", -7, L"-07"},               {L"0.000", 1e-300, L"0.000"},
-                          {L"0.00", 1e21, L"1000000000000000000000.00"},
-                          {L"0", 1e64, L"10000000000000000213204190094543968723012578712679649467743338496"}};
+    struct Case {
+        const wchar_t* format;
+        double value;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {L"000.00", 0, L"000.00"},
+        {L"000.00", 3.14159, L"003.14"},
+        {L"000.00", -1.5, L"-001.50"},
+        {L"000.00", 1234.567, L"1234.57"},
+        {L"000.00", 0.125, L"000.12"},
+        {L"000.00", 0.375, L"000.38"},
+        {L"000.00", -0.001, L"-000.00"},
+        {L"000.00", -0.0, L"-00.00"},
+        {L"0", 2.5, L"2"},
+        {L"0", 9.5, L"10"},
+        {L"00", -7, L"-07"},
+        {L"0.000", 1e-300, L"0.000"},
+        {L"0.00", 1e21, L"1000000000000000000000.00"},
+        {L"0", 1e64, L"10000000000000000213204190094543968723012578712679649467743338496"}};
     for (const Case& c : cases) {
         led->Caption.SetFormat(c.format);
         led->Caption.SetValue(c.value);
@@ -192,7 +208,10 @@ TEST(SmoothLedCaption, NumbersInTheirFormatAndTimesInTheirs) {
     int shown = 0;
     caption.OnValueChange = [&] { ++shown; };
     caption.SetFormat(L"000.00");
-    struct Case { double value; const wchar_t* text; };
+    struct Case {
+        double value;
+        const wchar_t* text;
+    };
     for (const Case& c : {Case{0, L"000.00"}, Case{3.14159, L"003.14"}, Case{1234.5, L"1234.50"},
                           Case{-2.5, L"-002.50"}}) {
         caption.SetValue(c.value);

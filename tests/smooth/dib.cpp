@@ -19,8 +19,8 @@ TDib::TDib(int width, int height, COLORREF background) : FWidth(width), FHeight(
     if (!FDC || !FBitmap) throw std::runtime_error("no memory bitmap");
     FBits = static_cast<std::uint32_t*>(bits);
     FOld = SelectObject(FDC, FBitmap);
-    const std::uint32_t px = (GetRValue(background) << 16) | (GetGValue(background) << 8) |
-                             GetBValue(background);
+    const std::uint32_t px =
+        (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
     std::fill(FBits, FBits + width * height, px);
 }
 
@@ -52,8 +52,8 @@ bool TDib::SaveBmp(const std::wstring& path) const {
     file.bfSize = file.bfOffBits + size;
     FILE* f = _wfopen(path.c_str(), L"wb");
     if (!f) return false;
-    const bool ok = fwrite(&file, sizeof(file), 1, f) == 1 && fwrite(&info, sizeof(info), 1, f) == 1 &&
-                    fwrite(FBits, size, 1, f) == 1;
+    const bool ok = fwrite(&file, sizeof(file), 1, f) == 1 &&
+                    fwrite(&info, sizeof(info), 1, f) == 1 && fwrite(FBits, size, 1, f) == 1;
     return fclose(f) == 0 && ok;
 }
 

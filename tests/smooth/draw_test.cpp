@@ -17,8 +17,8 @@ namespace {
 const TRgb Back{240, 240, 240};
 const COLORREF BackRef = RGB(240, 240, 240);
 
-#define EXPECT_NEAR_RGB(actual, expected, tol)                                              \
-    EXPECT_LE(Distance(actual, expected), tol)                                              \
+#define EXPECT_NEAR_RGB(actual, expected, tol)                                                     \
+    EXPECT_LE(Distance(actual, expected), tol)                                                     \
         << #actual " = " << ToString(actual) << ", expected " << ToString(expected)
 
 BOOL CALLBACK FindHookWindow(HWND w, LPARAM found) {
@@ -108,7 +108,7 @@ TEST(SmoothPanelDrawing, CaptionTopLeftWithUnderlineAcrossTheBody) {
             }
         }
     EXPECT_GT(ink, 80);
-    EXPECT_GE(left, 6);   // two spaces of Tahoma at 16 pixels, about 9 pixels
+    EXPECT_GE(left, 6);  // two spaces of Tahoma at 16 pixels, about 9 pixels
     EXPECT_LE(left, 14);
     EXPECT_LT(right, 140);
 }
@@ -128,8 +128,8 @@ TEST(SmoothLedDrawing, LitAndUnlitSegmentsAndDots) {
     const Gdiplus::PointF top = layout.Figures[0].Centers[segTop];
     EXPECT_NEAR_RGB(dib.At(static_cast<int>(top.X), static_cast<int>(top.Y)), lit(top.Y), 8);
     const Gdiplus::PointF bottom = layout.Figures[5].Centers[segBottom];
-    EXPECT_NEAR_RGB(dib.At(static_cast<int>(bottom.X), static_cast<int>(bottom.Y)),
-                    lit(bottom.Y), 8);
+    EXPECT_NEAR_RGB(dib.At(static_cast<int>(bottom.X), static_cast<int>(bottom.Y)), lit(bottom.Y),
+                    8);
     // The middle segment of a 0 is unlit: sky blue at opacity 40 over what lies behind.
     const Gdiplus::PointF mid = layout.Figures[0].Centers[segMiddle];
     EXPECT_NEAR_RGB(dib.At(static_cast<int>(mid.X), static_cast<int>(mid.Y)),
@@ -144,7 +144,7 @@ TEST(SmoothLedDrawing, LitAndUnlitSegmentsAndDots) {
 
 TEST(SmoothLedDrawing, SegmentsOfEveryDigit) {
     // Segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle.
-    const char* const expected[10] = {"abcdef", "bc",     "abdeg", "abcdg", "bcfg",
+    const char* const expected[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
                                       "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
     TDib dib(600, 80, RGB(255, 255, 255));
     DrawLed(dib.DC(), dib.Rect(), L"0123456789", ClockStyle());
@@ -154,10 +154,10 @@ TEST(SmoothLedDrawing, SegmentsOfEveryDigit) {
         for (int s = 0; s < 7; ++s) {
             const Gdiplus::PointF p = layout.Figures[digit].Centers[s];
             const TRgb c = dib.At(static_cast<int>(p.X), static_cast<int>(p.Y));
-            const bool on = std::string(expected[digit]).find(static_cast<char>('a' + s)) !=
-                            std::string::npos;
-            EXPECT_EQ(c.g < 150, on) << "digit " << digit << " segment " << char('a' + s)
-                                     << " " << ToString(c);
+            const bool on =
+                std::string(expected[digit]).find(static_cast<char>('a' + s)) != std::string::npos;
+            EXPECT_EQ(c.g < 150, on)
+                << "digit " << digit << " segment " << char('a' + s) << " " << ToString(c);
         }
 }
 

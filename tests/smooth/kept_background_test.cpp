@@ -91,26 +91,27 @@ protected:
                                      led->Caption.SetTimeValue(seconds / 86400.0);
                                  }});
             }
-        steps.insert(steps.end(), {
-            {"a new date caption", [&] { panel->Caption.SetText(L"  25.12.2024"); }},
-            {"the panel's size", [&] { panel->SetBounds(4, 4, 381, 150); }},
-            {"the panel's fill",
-             [&] {
-                 panel->Fill.ColorMirrorTo = RGB(40, 200, 90);
-                 panel->Fill.Changed();
-             }},
-            {"a number, laid out otherwise",
-             [&] {
-                 led->Caption.SetValueType(vtNormal);
-                 led->Caption.SetValue(3.14);
-             }},
-            {"a new day: the clock and the caption at once",
-             [&] {
-                 led->Caption.SetValueType(vtDateTime);
-                 led->Caption.SetTimeValue(0);
-                 panel->Caption.SetText(L"  26.12.2024");
-             }},
-        });
+        steps.insert(steps.end(),
+                     {
+                         {"a new date caption", [&] { panel->Caption.SetText(L"  25.12.2024"); }},
+                         {"the panel's size", [&] { panel->SetBounds(4, 4, 381, 150); }},
+                         {"the panel's fill",
+                          [&] {
+                              panel->Fill.ColorMirrorTo = RGB(40, 200, 90);
+                              panel->Fill.Changed();
+                          }},
+                         {"a number, laid out otherwise",
+                          [&] {
+                              led->Caption.SetValueType(vtNormal);
+                              led->Caption.SetValue(3.14);
+                          }},
+                         {"a new day: the clock and the caption at once",
+                          [&] {
+                              led->Caption.SetValueType(vtDateTime);
+                              led->Caption.SetTimeValue(0);
+                              panel->Caption.SetText(L"  26.12.2024");
+                          }},
+                     });
         if (shown) {
             form->Show();
             UpdateWindow(form->Handle());

@@ -39,8 +39,8 @@ TEST(SmoothPreview, MainWindowClientArea) {
         DrawSmoothText(d, RECT{0, 0, 192, 28}, L"by the Zembrot authors", CreditStyle());
     });
     DrawAt(dc, 277, 138, [](HDC d) {
-        HFONT font = CreateFontW(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                                 L"Tahoma");
+        HFONT font =
+            CreateFontW(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
         HGDIOBJ old = SelectObject(d, font);
         SetBkMode(d, TRANSPARENT);
         TextOutW(d, 0, 0, L"www.example.com", 15);

@@ -9,8 +9,7 @@ namespace {
 std::wstring NewMappingName() {
     static LONG serial = 0;
     return L"Local\\ZbFakeBrowser-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(InterlockedIncrement(&serial)) + L"-" +
-           std::to_wstring(GetTickCount());
+           std::to_wstring(InterlockedIncrement(&serial)) + L"-" + std::to_wstring(GetTickCount());
 }
 
 void WriteSettings(FakeBrowserShared& s, FakeMode mode, const std::string& bytes) {
@@ -23,11 +22,16 @@ void WriteSettings(FakeBrowserShared& s, FakeMode mode, const std::string& bytes
 
 std::wstring StartError(DWORD code) {
     switch (code) {
-    case 2: return L"fake_browser.exe found no shared memory of its controller";
-    case 4: return L"fake_browser.exe could not open its window: no display? (run under xvfb-run)";
-    case 5: return L"fake_browser.exe could not start DDE";
-    case 6: return L"fake_browser.exe could not register its DDE service";
-    default: return L"fake_browser.exe ended at start (exit code " + std::to_wstring(code) + L")";
+    case 2:
+        return L"fake_browser.exe found no shared memory of its controller";
+    case 4:
+        return L"fake_browser.exe could not open its window: no display? (run under xvfb-run)";
+    case 5:
+        return L"fake_browser.exe could not start DDE";
+    case 6:
+        return L"fake_browser.exe could not register its DDE service";
+    default:
+        return L"fake_browser.exe ended at start (exit code " + std::to_wstring(code) + L")";
     }
 }
 
@@ -47,15 +51,15 @@ FakeBrowser::FakeBrowser(const FakeBrowserOptions& o) {
     WriteSettings(*FShared, o.mode, o.reply);
     FShared->lateMs = o.lateMs;
 
-    std::vector<std::wstring> args = {L"--class",   o.windowClass, L"--title",  o.title,
-                                      L"--service", o.service,     L"--topic",  o.topic,
-                                      L"--control", name,          L"--parent",
-                                      std::to_wstring(GetCurrentProcessId())};
+    std::vector<std::wstring> args = {
+        L"--class",   o.windowClass, L"--title",  o.title,
+        L"--service", o.service,     L"--topic",  o.topic,
+        L"--control", name,          L"--parent", std::to_wstring(GetCurrentProcessId())};
     if (o.foreground) args.push_back(L"--foreground");
     FProcess = ChildProcess(L"fake_browser.exe", args);
     if (!FProcess.Started()) {
-        FError = L"fake_browser.exe did not start (error " + std::to_wstring(FProcess.Error()) +
-                 L")";
+        FError =
+            L"fake_browser.exe did not start (error " + std::to_wstring(FProcess.Error()) + L")";
         return;
     }
     const bool ready = WaitUntil([&] { return FShared->ready == 1 || !FProcess.Running(); }, 20000);

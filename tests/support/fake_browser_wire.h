@@ -31,12 +31,12 @@ struct FakeBrowserShared {
     volatile LONG applied;      // settings applied so far
     std::uint64_t hwnd;
     DWORD pid;
-    UINT lastFormat;            // of the last request
-    char lastItem[256];         // of the last request, zero-terminated
+    UINT lastFormat;     // of the last request
+    char lastItem[256];  // of the last request, zero-terminated
 
     // Written by the controller, read by the fixture at start and on WM_FAKE_APPLY.
-    LONG mode;                  // a FakeMode
-    DWORD lateMs;               // how long a Late answer takes
+    LONG mode;     // a FakeMode
+    DWORD lateMs;  // how long a Late answer takes
     DWORD replySize;
     char reply[ReplyCapacity];
 };

@@ -22,10 +22,8 @@ public:
                 VirtualAllocEx(FProcess, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE));
     }
     ~RemotePage() {
-        if (FBase)
-            VirtualFreeEx(FProcess, FBase, 0, MEM_RELEASE);
-        if (FProcess)
-            CloseHandle(FProcess);
+        if (FBase) VirtualFreeEx(FProcess, FBase, 0, MEM_RELEASE);
+        if (FProcess) CloseHandle(FProcess);
     }
     RemotePage(const RemotePage&) = delete;
     RemotePage& operator=(const RemotePage&) = delete;
@@ -46,56 +44,47 @@ private:
 // The tool window and the text of a tooltip control's one tool.
 bool ReadTool(HWND tooltip, HWND& tool, std::wstring& text) {
     RemotePage page(tooltip);
-    if (!page.Base())
-        return false;
+    if (!page.Base()) return false;
     constexpr size_t kText = 1024;
     constexpr size_t kChars = 256;
     TTTOOLINFOW ti{};
     ti.cbSize = sizeof ti;
     ti.lpszText = reinterpret_cast<LPWSTR>(page.Base() + kText);
-    if (!page.Write(0, &ti, sizeof ti))
-        return false;
+    if (!page.Write(0, &ti, sizeof ti)) return false;
     if (!SendMessageW(tooltip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(page.Base())))
         return false;
-    if (!page.Read(0, &ti, sizeof ti))
-        return false;
+    if (!page.Read(0, &ti, sizeof ti)) return false;
     ti.lpszText = reinterpret_cast<LPWSTR>(page.Base() + kText);
     wchar_t zero = 0;
     page.Write(kText, &zero, sizeof zero);
     page.Write(0, &ti, sizeof ti);
     SendMessageW(tooltip, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(page.Base()));
     wchar_t buf[kChars + 1] = {};
-    if (!page.Read(kText, buf, kChars * sizeof(wchar_t)))
-        return false;
+    if (!page.Read(kText, buf, kChars * sizeof(wchar_t))) return false;
     tool = ti.hwnd;
     text = buf;
     return true;
 }
 
-} // namespace
+}  // namespace
 
-HWND WineTrayWindow() {
-    return FindWindowW(L"__winex11_standalone_tray", nullptr);
-}
+HWND WineTrayWindow() { return FindWindowW(L"__winex11_standalone_tray", nullptr); }
 
 std::vector<WineTrayIcon> WineTrayIcons() {
     std::vector<WineTrayIcon> icons;
     HWND tray = WineTrayWindow();
-    if (!tray)
-        return icons;
+    if (!tray) return icons;
 
     std::map<HWND, std::wstring> tips;
     for (HWND w = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); w;
          w = FindWindowExW(nullptr, w, TOOLTIPS_CLASSW, nullptr)) {
         HWND tool = nullptr;
         std::wstring text;
-        if (GetWindow(w, GW_OWNER) == tray && ReadTool(w, tool, text))
-            tips[tool] = text;
+        if (GetWindow(w, GW_OWNER) == tray && ReadTool(w, tool, text)) tips[tool] = text;
     }
     for (HWND c = FindWindowExW(tray, nullptr, L"__winex11_tray_icon", nullptr); c;
          c = FindWindowExW(tray, c, L"__winex11_tray_icon", nullptr)) {
-        if (!IsWindowVisible(c))
-            continue;
+        if (!IsWindowVisible(c)) continue;
         WineTrayIcon icon{c, {}, tips[c]};
         GetWindowRect(c, &icon.screenRect);
         icons.push_back(icon);

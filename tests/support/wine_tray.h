@@ -9,9 +9,9 @@
 #include <vector>
 
 struct WineTrayIcon {
-    HWND window;      // the icon's child window in the tray
-    RECT screenRect;  // where to point xdotool
-    std::wstring tip; // the tooltip text ("" when none)
+    HWND window;       // the icon's child window in the tray
+    RECT screenRect;   // where to point xdotool
+    std::wstring tip;  // the tooltip text ("" when none)
 };
 
 // The tray window, or null when no icon was ever shown (or no display).

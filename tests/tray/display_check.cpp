@@ -9,8 +9,7 @@ public:
     void SetUp() override {
         HWND w = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
                                  nullptr);
-        if (w)
-            DestroyWindow(w);
+        if (w) DestroyWindow(w);
         ASSERT_NE(w, nullptr) << "cannot create a window (error " << GetLastError()
                               << "): the tray tests need a display; run them under xvfb-run";
     }
@@ -18,4 +17,4 @@ public:
 
 ::testing::Environment* const gDisplayCheck = ::testing::AddGlobalTestEnvironment(new DisplayCheck);
 
-} // namespace
+}  // namespace

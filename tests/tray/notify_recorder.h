@@ -25,8 +25,7 @@ protected:
         TTrayIcon::SetNotifyFunction([this](DWORD message, NOTIFYICONDATAW* d) -> BOOL {
             calls.push_back({message, d->hWnd, d->uID, d->uFlags, d->uCallbackMessage, d->hIcon,
                              std::wstring(d->szTip)});
-            if (onCall)
-                onCall(message);
+            if (onCall) onCall(message);
             return answer ? answer(message) : TRUE;
         });
     }
@@ -34,12 +33,11 @@ protected:
 
     int Count(DWORD message) const {
         int n = 0;
-        for (const NotifyCall& c : calls)
-            n += c.message == message;
+        for (const NotifyCall& c : calls) n += c.message == message;
         return n;
     }
 
     std::vector<NotifyCall> calls;
-    std::function<BOOL(DWORD)> answer; // the shell's reply; TRUE when unset
-    std::function<void(DWORD)> onCall; // runs during the call
+    std::function<BOOL(DWORD)> answer;  // the shell's reply; TRUE when unset
+    std::function<void(DWORD)> onCall;  // runs during the call
 };

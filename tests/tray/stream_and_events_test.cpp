@@ -92,7 +92,7 @@ TEST(ApplicationEventsTest, RelaysMinimizeAndRestoreWhileItExists) {
     root.Read(Form("", "    OnMinimize = ApplicationEvents1Minimize\n"
                        "    OnRestore = ApplicationEvents1Restore\n"));
     Application->Minimize();
-    Application->Minimize(); // already minimised: nothing
+    Application->Minimize();  // already minimised: nothing
     EXPECT_EQ(root.minimized, 1);
     EXPECT_EQ(root.restored, 0);
     Application->Restore();
@@ -110,11 +110,11 @@ TEST(ApplicationEventsTest, RelaysMinimizeAndRestoreWhileItExists) {
     }
     EXPECT_EQ(others, 1);
     EXPECT_EQ(root.minimized, 2);
-    Application->Minimize(); // the destroyed one is no longer called
+    Application->Minimize();  // the destroyed one is no longer called
     Application->Restore();
     EXPECT_EQ(others, 1);
     EXPECT_EQ(root.minimized, 3);
     EXPECT_FALSE(Application->Minimized());
 }
 
-} // namespace
+}  // namespace

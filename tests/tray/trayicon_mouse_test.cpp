@@ -98,4 +98,4 @@ TEST_F(TrayMouseTest, EscapedErrorGoesToTheApplicationsErrorBox) {
     EXPECT_TRUE(boxes[0].flags & MB_ICONERROR);
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,7 @@ std::vector<WineTrayIcon> IconsOnceThereAre(size_t count) {
     std::vector<WineTrayIcon> icons;
     for (int i = 0; i < 300; ++i) {
         icons = WineTrayIcons();
-        if (icons.size() == count)
-            break;
+        if (icons.size() == count) break;
         zbtest::PumpFor(10);
     }
     return icons;
@@ -26,8 +25,7 @@ TEST(TrayIconShell, IconAppearsWithItsTooltipAnswersAndLeaves) {
     TTrayIcon::SetNotifyFunction({});
     ASSERT_TRUE(WineTrayIcons().empty()) << "an icon of another test is still shown";
     auto tray = std::make_unique<TTrayIcon>(nullptr);
-    if (!Application->Icon())
-        tray->SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
+    if (!Application->Icon()) tray->SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
     int dblClicks = 0;
     tray->OnDblClick = [&](TObject*) { ++dblClicks; };
     tray->SetHint(L"Zembrot: 00:00:05");
@@ -48,8 +46,7 @@ TEST(TrayIconShell, IconAppearsWithItsTooltipAnswersAndLeaves) {
 
     // A double-click on the icon reaches the component through the shell.
     PostToWineTrayIcon(icons[0].window, WM_LBUTTONDBLCLK);
-    for (int i = 0; i < 200 && dblClicks == 0; ++i)
-        zbtest::PumpFor(10);
+    for (int i = 0; i < 200 && dblClicks == 0; ++i) zbtest::PumpFor(10);
     EXPECT_EQ(dblClicks, 1);
 
     EXPECT_NO_THROW(tray->SetVisible(false)) << "the shell refused the removal";
@@ -61,4 +58,4 @@ TEST(TrayIconShell, IconAppearsWithItsTooltipAnswersAndLeaves) {
     EXPECT_TRUE(IconsOnceThereAre(0).empty()) << "an icon outlived its component";
 }
 
-} // namespace
+}  // namespace

@@ -146,7 +146,7 @@ TEST_F(TrayIconTest, OwnIconReplacesTheApplicationsIcon) {
 TEST_F(TrayIconTest, DestroyingRemovesAShownIconOnly) {
     tray->SetVisible(true);
     HWND wnd = tray->Handle();
-    answer = [](DWORD) -> BOOL { return FALSE; }; // a refusal is not raised from here
+    answer = [](DWORD) -> BOOL { return FALSE; };  // a refusal is not raised from here
     EXPECT_NO_THROW(tray.reset());
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].message, DWORD(NIM_DELETE));
@@ -197,4 +197,4 @@ TEST_F(TrayIconTest, AnimationHandsTheSameIconAgainWhileShown) {
     EXPECT_TRUE(calls.empty()) << "the animation stops with the icon";
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@ TEST(CreateFormDeathTest, MissingResourceShowsTheErrorAndEndsTheProgram) {
         {
             Application->SetMessageBoxFunction(
                 [](HWND, const std::wstring& text, const std::wstring&, UINT flags) {
-                    std::fprintf(stderr, "box %ls|%u\n", text.c_str(), static_cast<unsigned>(flags & MB_ICONERROR));
+                    std::fprintf(stderr, "box %ls|%u\n", text.c_str(),
+                                 static_cast<unsigned>(flags & MB_ICONERROR));
                     return IDOK;
                 });
             TUnreadableForm* form = reinterpret_cast<TUnreadableForm*>(1);

@@ -62,7 +62,8 @@ TEST(AppEvents, CreateFormMakesTheFirstFormTheMainOneOnTheTaskbar) {
         HWND h = main->Handle();
         EXPECT_NE(GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
         EXPECT_EQ(GetWindow(h, GW_OWNER), nullptr);
-        EXPECT_EQ(SendMessageW(h, WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(Application->Icon()));
+        EXPECT_EQ(SendMessageW(h, WM_GETICON, ICON_BIG, 0),
+                  reinterpret_cast<LRESULT>(Application->Icon()));
 
         TTestForm* other = TestFormHolder::CreateMain(second);
         EXPECT_EQ(Application->MainForm(), main.Get()) << "the first form stays the main one";

@@ -67,7 +67,7 @@ TEST(GraphicsColor, StoredColoursAsNumbersAndNames) {
         {Ident("cl3DDkShadow"), static_cast<TColor>(0xFF000015)},
         {Ident("clHotLight"), static_cast<TColor>(0xFF00001A)},
         {Int(16445929), 0xFAF1E9},
-        {Int(-16777201), clBtnFace},            // a system colour stored as a number
+        {Int(-16777201), clBtnFace},  // a system colour stored as a number
         {Int(4294967295LL), static_cast<TColor>(0xFFFFFFFF)},
     };
     for (const Case& c : cases)
@@ -89,8 +89,8 @@ TEST(GraphicsFont, SizeAndHeightFollowPixelsPerInch) {
     TFont font;
     struct Case {
         int ppi, points, height;
-    } cases[] = {{96, 8, -11}, {96, 11, -15}, {96, 12, -16}, {96, 20, -27}, {120, 8, -13},
-                 {144, 12, -24}};
+    } cases[] = {{96, 8, -11},  {96, 11, -15}, {96, 12, -16},
+                 {96, 20, -27}, {120, 8, -13}, {144, 12, -24}};
     for (const Case& c : cases) {
         font.SetPixelsPerInch(c.ppi);
         font.SetSize(c.points);

@@ -167,8 +167,8 @@ TEST(ReaderLoad, CreatesFillsAndBindsInStreamOrder) {
     // Each is named and parented before its settings; Loaded comes at the end,
     // in reading order, the root last.
     const std::vector<std::string> expected = {
-        "parent Item1 Root1", "begin Item1", "parent Item2 Root1", "begin Item2",
-        "loaded Item1", "loaded Item2", "loaded Root1"};
+        "parent Item1 Root1", "begin Item1",  "parent Item2 Root1", "begin Item2",
+        "loaded Item1",       "loaded Item2", "loaded Root1"};
     EXPECT_EQ(expected, gLog);
 }
 

@@ -50,12 +50,21 @@ TEST(StreamMalformed, EachFaultIsNamedWithItsOffset) {
         {WithValue("\x16"), "at byte 10: unknown value type 0x16"},
         {WithValue("\x04\x01\x02"), "at byte 11: unexpected end of the stream"},
         {WithValue("\x05\x01\x02\x03"), "at byte 11: unexpected end of the stream"},
-        {WithValue("\x06\x09" "abc"), "at byte 11: length 9 runs past the end of the stream"},
-        {WithValue("\x0C\xFF\xFF\xFF\xFF" "abc"), "at byte 11: length 4294967295 runs past"},
+        {WithValue("\x06\x09"
+                   "abc"),
+         "at byte 11: length 9 runs past the end of the stream"},
+        {WithValue("\x0C\xFF\xFF\xFF\xFF"
+                   "abc"),
+         "at byte 11: length 4294967295 runs past"},
         {WithValue(S("\x12\x00\x00\x00\x80", 5)), "at byte 11: length 4294967296 runs past"},
-        {WithValue(S("\x0A\x10\x00\x00\x00" "abc", 8)), "at byte 11: length 16 runs past"},
+        {WithValue(S("\x0A\x10\x00\x00\x00"
+                     "abc",
+                     8)),
+         "at byte 11: length 16 runs past"},
         {WithValue(S("\x14\x02\x00\x00\x00\xC3\x28", 7)), "at byte 10: malformed UTF-8 text"},
-        {WithValue("\x0B\x01" "a"), "at byte 13: unexpected end of the stream"},
+        {WithValue("\x0B\x01"
+                   "a"),
+         "at byte 13: unexpected end of the stream"},
         {WithValue("\x01\x02\x01"), "at byte 13: unexpected end of the stream"},
         {WithValue("\x0E\x02\x01\x02"), "at byte 13: collection item expected"},
         {WithValue("\x02\x01"), "at byte 12: unexpected end of the stream"},
@@ -110,7 +119,8 @@ end
     const std::string good = WriteFormStream(ParseFormText(text));
     for (std::size_t n = 0; n < good.size(); ++n)
         EXPECT_THROW(ReadFormStream(good.substr(0, n)), EReadError) << n;
-    const unsigned char probes[] = {0x00, 0x01, 0x02, 0x05, 0x0E, 0x12, 0x33, 0x7F, 0x80, 0xF2, 0xFF};
+    const unsigned char probes[] = {0x00, 0x01, 0x02, 0x05, 0x0E, 0x12,
+                                    0x33, 0x7F, 0x80, 0xF2, 0xFF};
     for (std::size_t at = 0; at < good.size(); ++at) {
         for (unsigned char probe : probes) {
             std::string bad = good;

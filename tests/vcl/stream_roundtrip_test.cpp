@@ -149,20 +149,33 @@ TEST(StreamRoundTrip, ValuesTakeTheirStreamTypes) {
         {"32768", std::string("\x04\x00\x80\x00\x00", 5)},
         {"2147483648", std::string("\x13\x00\x00\x00\x80\x00\x00\x00\x00", 9)},
         {"0.1", std::string("\x05\xCD\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xFB\x3F", 11)},
-        {"'abc'", std::string("\x06\x03" "abc", 5)},
+        {"'abc'", std::string("\x06\x03"
+                              "abc",
+                              5)},
         {"#228", std::string("\x12\x01\x00\x00\x00\xE4\x00", 7)},
-        {"clRed", std::string("\x07\x05" "clRed", 7)},
+        {"clRed", std::string("\x07\x05"
+                              "clRed",
+                              7)},
         {"False", std::string("\x08", 1)},
         {"True", std::string("\x09", 1)},
         {"{0102}", std::string("\x0A\x02\x00\x00\x00\x01\x02", 7)},
-        {"[a, bc]", std::string("\x0B\x01" "a" "\x02" "bc" "\x00", 7)},
+        {"[a, bc]", std::string("\x0B\x01"
+                                "a"
+                                "\x02"
+                                "bc"
+                                "\x00",
+                                7)},
         {"(1 2)", std::string("\x01\x02\x01\x02\x02\x00", 6)},
         {"nil", std::string("\x0D", 1)},
-        {"<item [2] A = 1 end>", std::string("\x0E\x02\x02\x01\x01" "A" "\x02\x01\x00\x00", 10)},
+        {"<item [2] A = 1 end>", std::string("\x0E\x02\x02\x01\x01"
+                                             "A"
+                                             "\x02\x01\x00\x00",
+                                             10)},
     };
     for (const Case& c : cases) {
         std::string text = std::string("object X: T\n  P = ") + c.text + "\nend\n";
-        std::string expected = std::string("TPF0\x01T\x01X\x01P", 10) + c.bytes + std::string("\0\0", 2);
+        std::string expected =
+            std::string("TPF0\x01T\x01X\x01P", 10) + c.bytes + std::string("\0\0", 2);
         EXPECT_EQ(Hex(expected), Hex(WriteFormStream(ParseFormText(text)))) << c.text;
     }
 }
@@ -175,25 +188,35 @@ TEST(StreamRoundTrip, ReadsTheOtherValueTypes) {
         double number;
         std::wstring text;
     } cases[] = {
-        {std::string("\x0F\x00\x00\xC0\x3F", 5), 1.5, L""},                            // vaSingle
-        {std::string("\x15\x00\x00\x00\x00\x00\x00\x04\x40", 9), 2.5, L""},            // vaDouble
-        {std::string("\x11\x00\x00\x00\x00\x00\x00\xF0\xBF", 9), -1.0, L""},           // vaDate
-        {std::string("\x10\x88\x13\x00\x00\x00\x00\x00\x00", 9), 0.5, L""},            // vaCurrency
-        {std::string("\x0C\x03\x00\x00\x00" "a\xE4z", 8), 0, L"a\u00E4z"},            // vaLString
-        {std::string("\x06\x01\xE4", 3), 0, L"\u00E4"},                                // vaString
-        {std::string("\x14\x04\x00\x00\x00" "\xE2\x82\xAC!", 9), 0, L"\u20AC!"},      // vaUTF8String
+        {std::string("\x0F\x00\x00\xC0\x3F", 5), 1.5, L""},                   // vaSingle
+        {std::string("\x15\x00\x00\x00\x00\x00\x00\x04\x40", 9), 2.5, L""},   // vaDouble
+        {std::string("\x11\x00\x00\x00\x00\x00\x00\xF0\xBF", 9), -1.0, L""},  // vaDate
+        {std::string("\x10\x88\x13\x00\x00\x00\x00\x00\x00", 9), 0.5, L""},   // vaCurrency
+        {std::string("\x0C\x03\x00\x00\x00"
+                     "a\xE4z",
+                     8),
+         0, L"a\u00E4z"},                                // vaLString
+        {std::string("\x06\x01\xE4", 3), 0, L"\u00E4"},  // vaString
+        {std::string("\x14\x04\x00\x00\x00"
+                     "\xE2\x82\xAC!",
+                     9),
+         0, L"\u20AC!"},  // vaUTF8String
     };
     for (const Case& c : cases) {
-        std::string stream = std::string("TPF0\x01T\x01X\x01P", 10) + c.bytes + std::string("\0\0", 2);
+        std::string stream =
+            std::string("TPF0\x01T\x01X\x01P", 10) + c.bytes + std::string("\0\0", 2);
         TValue v = ReadFormStream(stream).properties.at(0).value;
-        if (c.text.empty()) EXPECT_EQ(c.number, v.AsDouble()) << Hex(c.bytes);
-        else EXPECT_EQ(c.text, v.AsString()) << Hex(c.bytes);
+        if (c.text.empty())
+            EXPECT_EQ(c.number, v.AsDouble()) << Hex(c.bytes);
+        else
+            EXPECT_EQ(c.text, v.AsString()) << Hex(c.bytes);
     }
     // Double-byte text in the ANSI code page of a Japanese system.
     AnsiCodePage = 932;
-    std::string stream = std::string("TPF0\x01T\x01X\x01P\x06\x04\x82\xA0\x82\xA2", 16) +
-                         std::string("\0\0", 2);
-    EXPECT_EQ(std::wstring(L"\u3042\u3044"), ReadFormStream(stream).properties.at(0).value.AsString());
+    std::string stream =
+        std::string("TPF0\x01T\x01X\x01P\x06\x04\x82\xA0\x82\xA2", 16) + std::string("\0\0", 2);
+    EXPECT_EQ(std::wstring(L"\u3042\u3044"),
+              ReadFormStream(stream).properties.at(0).value.AsString());
 }
 
 TEST(StreamRoundTrip, ExtendedKeepsItsFullPrecision) {

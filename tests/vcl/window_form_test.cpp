@@ -108,7 +108,8 @@ TEST(WindowForm, BorderStylesAndIcons) {
     } cases[] = {
         {"  BorderStyle = bsSizeable\n  BorderIcons = [biSystemMenu, biMinimize, biMaximize]\n",
          WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX | WS_SYSMENU, 0},
-        {"  BorderIcons = [biSystemMenu]\n", WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME},
+        {"  BorderIcons = [biSystemMenu]\n", WS_SYSMENU,
+         WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME},
         {"  BorderIcons = []\n", WS_CAPTION, WS_SYSMENU | WS_MINIMIZEBOX},
         {"  BorderStyle = bsNone\n", WS_POPUP, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME},
         {"  BorderStyle = bsDialog\n", WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_THICKFRAME},
@@ -131,9 +132,9 @@ TEST(WindowForm, BorderStylesAndIcons) {
 TEST(WindowForm, BadSettingsAreReadErrors) {
     RequireDisplay();
     const char* cases[] = {
-        "  BorderStyle = bsRound\n",     "  AlphaBlendValue = 300\n", "  BorderIcons = [biClose]\n",
-        "  Position = poSomewhere\n",    "  ClientWidth = 'wide'\n",  "  TextHeight = 0\n",
-        "  Cursor = crNoSuchCursor\n",   "  Anchors = [akMiddle]\n",  "  Visible = 1\n",
+        "  BorderStyle = bsRound\n",    "  AlphaBlendValue = 300\n", "  BorderIcons = [biClose]\n",
+        "  Position = poSomewhere\n",   "  ClientWidth = 'wide'\n",  "  TextHeight = 0\n",
+        "  Cursor = crNoSuchCursor\n",  "  Anchors = [akMiddle]\n",  "  Visible = 1\n",
         "  OnCreate = NoSuchHandler\n",
     };
     for (const char* c : cases) {
@@ -143,8 +144,8 @@ TEST(WindowForm, BadSettingsAreReadErrors) {
             TestFormHolder form(record, c);
             ADD_FAILURE() << "accepted";
         } catch (const EReadError& e) {
-            EXPECT_EQ(e.Message().rfind(L"Error reading Form1.", 0), 0u) << std::string(
-                e.Message().begin(), e.Message().end());
+            EXPECT_EQ(e.Message().rfind(L"Error reading Form1.", 0), 0u)
+                << std::string(e.Message().begin(), e.Message().end());
         }
         EXPECT_EQ(record.creates, 0);
     }

@@ -30,7 +30,7 @@ struct TFormRecord {
     int creates = 0, destroys = 0, dblClicks = 0, ticks = 0, minimizes = 0, restores = 0;
     int ticksSeenByCreate = -1;
     bool labelAliveAtDestroy = false;
-    bool throwInCreate = false;   // an Exception
+    bool throwInCreate = false;       // an Exception
     bool throwOtherInCreate = false;  // not an Exception
     bool minimizedAtMinimize = false;
     bool iconicAtMinimize = false;
@@ -44,18 +44,19 @@ public:
     static TFormRecord* NextRecord;
 
     static const TPublishedTable& Published() {
-        static const TPublishedTable table = TPublishedTable()
-                                                 .Field("Panel1", &TTestForm::Panel1)
-                                                 .Field("Bevel1", &TTestForm::Bevel1)
-                                                 .Field("Label1", &TTestForm::Label1)
-                                                 .Field("Timer1", &TTestForm::Timer1)
-                                                 .Field("ApplicationEvents1", &TTestForm::ApplicationEvents1)
-                                                 .Method("FormCreate", &TTestForm::FormCreate)
-                                                 .Method("FormDestroy", &TTestForm::FormDestroy)
-                                                 .Method("Label1DblClick", &TTestForm::Label1DblClick)
-                                                 .Method("Timer1Timer", &TTestForm::Timer1Timer)
-                                                 .Method("Minimized", &TTestForm::Minimized)
-                                                 .Method("Restored", &TTestForm::Restored);
+        static const TPublishedTable table =
+            TPublishedTable()
+                .Field("Panel1", &TTestForm::Panel1)
+                .Field("Bevel1", &TTestForm::Bevel1)
+                .Field("Label1", &TTestForm::Label1)
+                .Field("Timer1", &TTestForm::Timer1)
+                .Field("ApplicationEvents1", &TTestForm::ApplicationEvents1)
+                .Method("FormCreate", &TTestForm::FormCreate)
+                .Method("FormDestroy", &TTestForm::FormDestroy)
+                .Method("Label1DblClick", &TTestForm::Label1DblClick)
+                .Method("Timer1Timer", &TTestForm::Timer1Timer)
+                .Method("Minimized", &TTestForm::Minimized)
+                .Method("Restored", &TTestForm::Restored);
         return table;
     }
 

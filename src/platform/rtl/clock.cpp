@@ -16,13 +16,11 @@ TDateTime SystemNow() {
     return EncodeDateTime(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond,
                           t.wMilliseconds);
 }
-} // namespace
+}  // namespace
 
 TDateTime Now() {
     const auto& f = NowFunction();
     return f ? f() : SystemNow();
 }
 
-void SetNowFunction(std::function<TDateTime()> now) {
-    NowFunction() = std::move(now);
-}
+void SetNowFunction(std::function<TDateTime()> now) { NowFunction() = std::move(now); }

@@ -66,8 +66,7 @@ TDateTime IncMilliSecond(TDateTime value, std::int64_t msecs) {
                 std::llround(std::fabs(value - whole) * MSecsPerDay);
     }
     total += msecs;
-    if (total >= 0)
-        return static_cast<double>(total) / MSecsPerDay;
+    if (total >= 0) return static_cast<double>(total) / MSecsPerDay;
     std::int64_t day = total / MSecsPerDay;
     std::int64_t ms = total % MSecsPerDay;
     if (ms < 0) {

@@ -11,20 +11,18 @@ constexpr std::int64_t UnixEpochDay = 25569;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
-} // namespace
+}  // namespace
 
 TDaySplit SplitDateTime(TDateTime value) {
     TDaySplit r;
-    if (!std::isfinite(value) || std::fabs(value) > 1e7)
-        return r;
+    if (!std::isfinite(value) || std::fabs(value) > 1e7) return r;
     const double whole = std::trunc(value);
     r.Day = static_cast<std::int64_t>(whole);
     r.MSec = std::llround(std::fabs(value - whole) * MSecsPerDay);
-    if (r.MSec >= MSecsPerDay) { // rounded up to the next midnight
+    if (r.MSec >= MSecsPerDay) {  // rounded up to the next midnight
         r.MSec -= MSecsPerDay;
         r.Day += value < 0 ? -1 : 1;
     }
@@ -34,8 +32,7 @@ TDaySplit SplitDateTime(TDateTime value) {
 
 TDateTime JoinDateTime(std::int64_t day, std::int64_t msec) {
     // One division each way, so whole milliseconds come back as the same double.
-    if (day >= 0)
-        return static_cast<double>(day * MSecsPerDay + msec) / MSecsPerDay;
+    if (day >= 0) return static_cast<double>(day * MSecsPerDay + msec) / MSecsPerDay;
     return -static_cast<double>(-day * MSecsPerDay + msec) / MSecsPerDay;
 }
 
@@ -64,8 +61,7 @@ std::int64_t DayFromCivil(int year, int month, int day) {
 
 int DaysInMonth(int year, int month) {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
+    if (month < 1 || month > 12) return 0;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return days[month - 1] + (month == 2 && leap ? 1 : 0);
 }
@@ -75,4 +71,4 @@ int DayOfWeek(std::int64_t day) {
     return static_cast<int>(((day % 7) + 7 + 6) % 7);
 }
 
-} // namespace rtl
+}  // namespace rtl

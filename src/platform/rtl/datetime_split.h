@@ -11,9 +11,9 @@ constexpr std::int64_t MinDay = -693593;
 constexpr std::int64_t MaxDay = 2958465;
 
 struct TDaySplit {
-    std::int64_t Day = 0;  // the date part, days since 1899-12-30
-    std::int64_t MSec = 0; // 0 .. MSecsPerDay - 1
-    bool Valid = false;    // false for NaN, infinities and dates outside years 1..9999
+    std::int64_t Day = 0;   // the date part, days since 1899-12-30
+    std::int64_t MSec = 0;  // 0 .. MSecsPerDay - 1
+    bool Valid = false;     // false for NaN, infinities and dates outside years 1..9999
 };
 
 // Negative values follow the usual convention: the integer part is the date and
@@ -33,4 +33,4 @@ int DaysInMonth(int year, int month);
 // 0 = Sunday.
 int DayOfWeek(std::int64_t day);
 
-} // namespace rtl
+}  // namespace rtl

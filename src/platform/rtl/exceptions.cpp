@@ -12,25 +12,20 @@ std::wstring SystemMessage(DWORD code) {
                                        FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring message;
-    if (n != 0 && text)
-        message.assign(text, n);
-    if (text)
-        LocalFree(text);
+    if (n != 0 && text) message.assign(text, n);
+    if (text) LocalFree(text);
     // The system's texts end in a line break.
-    while (!message.empty() && message.back() <= L' ')
-        message.pop_back();
-    if (message.empty())
-        message = L"System error " + IntToStr(code);
+    while (!message.empty() && message.back() <= L' ') message.pop_back();
+    if (message.empty()) message = L"System error " + IntToStr(code);
     return message;
 }
 
-} // namespace
+}  // namespace
 
 void RaiseLastOSError(const std::wstring& context) {
-    const DWORD code = GetLastError(); // before anything else can change it
+    const DWORD code = GetLastError();  // before anything else can change it
     std::wstring message =
         code == 0 ? std::wstring(L"A call to an OS function failed") : SystemMessage(code);
-    if (!context.empty())
-        message = context + L": " + message;
+    if (!context.empty()) message = context + L": " + message;
     throw EOSError(std::move(message), code);
 }

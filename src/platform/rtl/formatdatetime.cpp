@@ -18,8 +18,7 @@ struct TParts {
 TParts PartsOf(TDateTime value) {
     TParts p;
     const rtl::TDaySplit s = rtl::SplitDateTime(value);
-    if (!s.Valid)
-        return p;
+    if (!s.Valid) return p;
     const rtl::TCivilDate c = rtl::CivilFromDay(s.Day);
     p.Year = c.Year;
     p.Month = c.Month;
@@ -34,19 +33,15 @@ TParts PartsOf(TDateTime value) {
 
 std::wstring Number(int value, std::size_t width) {
     std::wstring s = IntToStr(value);
-    if (s.size() < width)
-        s.insert(0, width - s.size(), L'0');
+    if (s.size() < width) s.insert(0, width - s.size(), L'0');
     return s;
 }
 
-wchar_t Lower(wchar_t c) {
-    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c;
-}
+wchar_t Lower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c; }
 
 bool StartsWithNoCase(const std::wstring& s, std::size_t at, const wchar_t* word) {
     for (std::size_t k = 0; word[k]; ++k)
-        if (at + k >= s.size() || Lower(s[at + k]) != word[k])
-            return false;
+        if (at + k >= s.size() || Lower(s[at + k]) != word[k]) return false;
     return true;
 }
 
@@ -82,8 +77,7 @@ bool TWriter::HasHalfDayMarker(const std::wstring& format) {
         const wchar_t c = format[i];
         if (c == L'\'' || c == L'"') {
             const std::size_t end = format.find(c, i + 1);
-            if (end == std::wstring::npos)
-                return false;
+            if (end == std::wstring::npos) return false;
             i = end;
         } else if (StartsWithNoCase(format, i, L"am/pm") || StartsWithNoCase(format, i, L"a/p") ||
                    StartsWithNoCase(format, i, L"ampm")) {
@@ -96,8 +90,7 @@ bool TWriter::HasHalfDayMarker(const std::wstring& format) {
 std::size_t TWriter::Run(const std::wstring& format, std::size_t i, std::size_t max) {
     const wchar_t c = Lower(format[i]);
     std::size_t n = 1;
-    while (n < max && i + n < format.size() && Lower(format[i + n]) == c)
-        ++n;
+    while (n < max && i + n < format.size() && Lower(format[i + n]) == c) ++n;
     return n;
 }
 
@@ -118,8 +111,7 @@ void TWriter::WriteMonth(std::size_t n) {
         FOut += Number(FParts.Month, n);
         return;
     }
-    if (FParts.Month < 1)
-        return; // no valid date
+    if (FParts.Month < 1) return;  // no valid date
     const int m = FParts.Month - 1;
     FOut += n == 3 ? NameOr(FSettings.ShortMonthNames[m], rtl::EnglishShortMonths[m])
                    : NameOr(FSettings.LongMonthNames[m], rtl::EnglishLongMonths[m]);
@@ -128,7 +120,7 @@ void TWriter::WriteMonth(std::size_t n) {
 std::size_t TWriter::WriteHalfDay(const std::wstring& format, std::size_t i) {
     const bool am = FParts.Hour < 12;
     if (StartsWithNoCase(format, i, L"am/pm")) {
-        FOut.append(format, am ? i : i + 3, 2); // in the letter case written
+        FOut.append(format, am ? i : i + 3, 2);  // in the letter case written
         return 5;
     }
     if (StartsWithNoCase(format, i, L"a/p")) {
@@ -144,8 +136,7 @@ std::size_t TWriter::WriteHalfDay(const std::wstring& format, std::size_t i) {
 }
 
 void TWriter::Write(const std::wstring& format, int depth) {
-    if (depth > MaxNesting)
-        return;
+    if (depth > MaxNesting) return;
     const bool twelveHour = HasHalfDayMarker(format);
     // m right after h or hh is the minute, even with plain text between ("hh:mm").
     bool afterHour = false;
@@ -158,8 +149,7 @@ void TWriter::Write(const std::wstring& format, int depth) {
         case L'\'':
         case L'"': {
             std::size_t end = format.find(c, i + 1);
-            if (end == std::wstring::npos)
-                end = format.size();
+            if (end == std::wstring::npos) end = format.size();
             FOut.append(format, i + 1, end - i - 1);
             n = end - i + 1;
             specifier = false;
@@ -183,8 +173,7 @@ void TWriter::Write(const std::wstring& format, int depth) {
         case L'h': {
             n = Run(format, i, 2);
             int h = FParts.Hour;
-            if (twelveHour && (h %= 12) == 0)
-                h = 12;
+            if (twelveHour && (h %= 12) == 0) h = 12;
             FOut += Number(h, n);
             hour = true;
             break;
@@ -227,13 +216,12 @@ void TWriter::Write(const std::wstring& format, int depth) {
             specifier = false;
             break;
         }
-        if (specifier)
-            afterHour = hour;
+        if (specifier) afterHour = hour;
         i += n;
     }
 }
 
-} // namespace
+}  // namespace
 
 std::wstring FormatDateTime(const std::wstring& format, TDateTime value,
                             const TFormatSettings& settings) {

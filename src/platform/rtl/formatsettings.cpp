@@ -20,7 +20,7 @@ std::wstring LocaleText(LCID locale, LCTYPE type, const wchar_t* fallback) {
     return fallback;
 }
 
-} // namespace
+}  // namespace
 
 TFormatSettings TFormatSettings::Create(unsigned long locale) {
     const LCID l = static_cast<LCID>(locale);

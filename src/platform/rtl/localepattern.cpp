@@ -5,21 +5,16 @@ namespace rtl {
 
 namespace {
 
-bool IsAsciiLetter(wchar_t c) {
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
-}
+bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
 
 // Characters FormatDateTime would not copy as they stand.
-bool NeedsQuotes(wchar_t c) {
-    return IsAsciiLetter(c) || c == L'/' || c == L':';
-}
+bool NeedsQuotes(wchar_t c) { return IsAsciiLetter(c) || c == L'/' || c == L':'; }
 
 // Appends literal text so that FormatDateTime copies it unchanged.
 void AppendLiteral(std::wstring& out, const std::wstring& text) {
     std::wstring run;
     auto flush = [&] {
-        if (run.empty())
-            return;
+        if (run.empty()) return;
         out += L'\'';
         out += run;
         out += L'\'';
@@ -58,7 +53,7 @@ std::wstring Translate(const std::wstring& picture, const std::wstring& separato
     while (i < n) {
         const wchar_t c = picture[i];
         if (c == L'\'') {
-            if (i + 1 < n && picture[i + 1] == L'\'') { // '' is one quote
+            if (i + 1 < n && picture[i + 1] == L'\'') {  // '' is one quote
                 literal += L'\'';
                 i += 2;
                 continue;
@@ -82,8 +77,7 @@ std::wstring Translate(const std::wstring& picture, const std::wstring& separato
             i += separator.size();
         } else if (IsAsciiLetter(c)) {
             std::size_t count = 1;
-            while (i + count < n && picture[i + count] == c)
-                ++count;
+            while (i + count < n && picture[i + count] == c) ++count;
             std::wstring piece;
             if (onRun(c, count, piece)) {
                 flush();
@@ -101,7 +95,7 @@ std::wstring Translate(const std::wstring& picture, const std::wstring& separato
     return out;
 }
 
-} // namespace
+}  // namespace
 
 const wchar_t* const EnglishShortMonths[12] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
                                                L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
@@ -130,7 +124,7 @@ std::wstring TranslateDatePicture(const std::wstring& picture, const std::wstrin
                              return true;
                          case L'g':
                          case L'G':
-                             return true; // the era: not shown
+                             return true;  // the era: not shown
                          default:
                              return false;
                          }
@@ -165,9 +159,8 @@ std::wstring TranslateTimePicture(const std::wstring& picture, const std::wstrin
                 return false;
             }
         });
-    if (twelveHour && !marker)
-        out += L" AMPM";
+    if (twelveHour && !marker) out += L" AMPM";
     return out;
 }
 
-} // namespace rtl
+}  // namespace rtl

@@ -21,4 +21,4 @@ extern const wchar_t* const EnglishLongMonths[12];
 extern const wchar_t* const EnglishShortDays[7];
 extern const wchar_t* const EnglishLongDays[7];
 
-} // namespace rtl
+}  // namespace rtl

@@ -82,7 +82,8 @@ std::wstring Digits(Limbs n) {
 }  // namespace
 
 std::wstring IntToStr(std::int64_t value) {
-    std::uint64_t rest = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t rest =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     wchar_t text[24];
     wchar_t* p = text + 24;
     do {

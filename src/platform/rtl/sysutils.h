@@ -20,11 +20,21 @@ private:
     std::wstring FMessage;
 };
 
-class EOutOfResources : public Exception { using Exception::Exception; };
-class EReadError : public Exception { using Exception::Exception; };
-class EConvertError : public Exception { using Exception::Exception; };
-class EInvalidOperation : public Exception { using Exception::Exception; };
-class EDdeError : public Exception { using Exception::Exception; };
+class EOutOfResources : public Exception {
+    using Exception::Exception;
+};
+class EReadError : public Exception {
+    using Exception::Exception;
+};
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
+class EInvalidOperation : public Exception {
+    using Exception::Exception;
+};
+class EDdeError : public Exception {
+    using Exception::Exception;
+};
 // A failed Win32 call; the message carries the system's text for the error.
 class EOSError : public Exception {
 public:
@@ -51,10 +61,9 @@ constexpr std::int64_t MSecsPerDay = 86400000;
 TDateTime Now();
 void SetNowFunction(std::function<TDateTime()> now);
 
-TDateTime EncodeDate(Word year, Word month, Word day);              // EConvertError if invalid
-TDateTime EncodeTime(Word hour, Word min, Word sec, Word msec);     // EConvertError if invalid
-TDateTime EncodeDateTime(Word year, Word month, Word day, Word hour, Word min, Word sec,
-                         Word msec);
+TDateTime EncodeDate(Word year, Word month, Word day);           // EConvertError if invalid
+TDateTime EncodeTime(Word hour, Word min, Word sec, Word msec);  // EConvertError if invalid
+TDateTime EncodeDateTime(Word year, Word month, Word day, Word hour, Word min, Word sec, Word msec);
 void DecodeDate(TDateTime value, Word& year, Word& month, Word& day);
 void DecodeTime(TDateTime value, Word& hour, Word& min, Word& sec, Word& msec);
 Word DayOf(TDateTime value);  // day of the month, 1 to 31

@@ -28,8 +28,7 @@ void TAdvSmoothLabel::SetCaptionShadowVisible(bool value) {
     Invalidate();
 }
 
-bool TAdvSmoothLabel::ReadProperty(const std::string& name, const TValue& value,
-                                   TReader& reader) {
+bool TAdvSmoothLabel::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
     if (name == "CaptionShadowVisible") {
         SetCaptionShadowVisible(value.AsBool());
         return true;
@@ -59,7 +58,6 @@ void TAdvSmoothLabel::CreateParams(TCreateParams& params) {
 void TAdvSmoothLabel::Paint(HDC dc) {
     const RECT r{0, 0, Width(), Height()};
     if (!Transparent()) DrawFill(dc, r, Fill);
-    if (FCaptionShadowVisible)
-        DrawSmoothText(dc, r, CaptionShadow.Text(), CaptionShadow.Style());
+    if (FCaptionShadowVisible) DrawSmoothText(dc, r, CaptionShadow.Text(), CaptionShadow.Style());
     DrawSmoothText(dc, r, Caption.Text(), Caption.Style());
 }

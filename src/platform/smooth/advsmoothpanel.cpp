@@ -20,8 +20,7 @@ TAdvSmoothPanel::TAdvSmoothPanel(TComponent* AOwner) : TWinControl(AOwner) {
     Caption.OnChange = [this] { Invalidate(); };
 }
 
-bool TAdvSmoothPanel::ReadProperty(const std::string& name, const TValue& value,
-                                   TReader& reader) {
+bool TAdvSmoothPanel::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
     return ReadCommonProperty(*this, FVersion, name, value) ||
            TWinControl::ReadProperty(name, value, reader);
 }

@@ -27,14 +27,14 @@ struct TFigureFrame {
 
 std::array<PointF, 6> Horizontal(const TFigureFrame& f, float xl, float xr, float y) {
     const float h = f.t / 2, g = std::max(1.0f, f.t * 0.15f);
-    return {f.At(xl + g, y),         f.At(xl + g + h, y - h), f.At(xr - g - h, y - h),
-            f.At(xr - g, y),         f.At(xr - g - h, y + h), f.At(xl + g + h, y + h)};
+    return {f.At(xl + g, y), f.At(xl + g + h, y - h), f.At(xr - g - h, y - h),
+            f.At(xr - g, y), f.At(xr - g - h, y + h), f.At(xl + g + h, y + h)};
 }
 
 std::array<PointF, 6> Vertical(const TFigureFrame& f, float x, float y1, float y2) {
     const float h = f.t / 2, g = std::max(1.0f, f.t * 0.15f);
-    return {f.At(x, y1 + g),         f.At(x + h, y1 + g + h), f.At(x + h, y2 - g - h),
-            f.At(x, y2 - g),         f.At(x - h, y2 - g - h), f.At(x - h, y1 + g + h)};
+    return {f.At(x, y1 + g), f.At(x + h, y1 + g + h), f.At(x + h, y2 - g - h),
+            f.At(x, y2 - g), f.At(x - h, y2 - g - h), f.At(x - h, y1 + g + h)};
 }
 
 PointF Centre(const std::array<PointF, 6>& p) {

@@ -10,8 +10,15 @@ namespace smooth {
 
 // Segments in the usual order: top, upper right, lower right, bottom, lower left,
 // upper left, middle.
-enum TLedSegment { segTop, segUpperRight, segLowerRight, segBottom, segLowerLeft, segUpperLeft,
-                   segMiddle };
+enum TLedSegment {
+    segTop,
+    segUpperRight,
+    segLowerRight,
+    segBottom,
+    segLowerLeft,
+    segUpperLeft,
+    segMiddle
+};
 
 struct TLedFigure {
     int Digit = 0;

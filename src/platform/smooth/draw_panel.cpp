@@ -82,8 +82,8 @@ void DrawFill(Graphics& g, const RECT& r, const TFillStyle& f) {
             const RectF bottom(body.X, body.Y + upper, body.Width, body.Height - upper);
             FillPart(g, top, RoundsTop(f), false, radius, f.GradientType, f.Color, f.Opacity,
                      f.ColorTo, f.OpacityTo);
-            FillPart(g, bottom, false, RoundsBottom(f), radius, f.GradientMirrorType,
-                     f.ColorMirror, f.OpacityMirror, f.ColorMirrorTo, f.OpacityMirrorTo);
+            FillPart(g, bottom, false, RoundsBottom(f), radius, f.GradientMirrorType, f.ColorMirror,
+                     f.OpacityMirror, f.ColorMirrorTo, f.OpacityMirrorTo);
         }
     }
 

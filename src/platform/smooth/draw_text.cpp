@@ -23,17 +23,21 @@ RectF PlaceText(Graphics& g, const std::wstring& text, const TGdipFont& font, co
     if (font.Ok() && !text.empty()) {
         RectF bounds;
         const auto format = LineFormat();
-        if (g.MeasureString(text.c_str(), static_cast<INT>(text.size()), font.Font(),
-                            PointF(0, 0), format.get(), &bounds) == Ok)
+        if (g.MeasureString(text.c_str(), static_cast<INT>(text.size()), font.Font(), PointF(0, 0),
+                            format.get(), &bounds) == Ok)
             width = bounds.Width;
     }
     const float height = font.LineHeight();
     float x = box.X, y = box.Y;
     switch (style.Location) {
-    case plTopCenter: case plCenterCenter: case plBottomCenter:
+    case plTopCenter:
+    case plCenterCenter:
+    case plBottomCenter:
         x = box.X + (box.Width - width) / 2;
         break;
-    case plTopRight: case plCenterRight: case plBottomRight:
+    case plTopRight:
+    case plCenterRight:
+    case plBottomRight:
         x = box.X + box.Width - width;
         break;
     case plCustom:
@@ -43,10 +47,14 @@ RectF PlaceText(Graphics& g, const std::wstring& text, const TGdipFont& font, co
         break;
     }
     switch (style.Location) {
-    case plCenterLeft: case plCenterCenter: case plCenterRight:
+    case plCenterLeft:
+    case plCenterCenter:
+    case plCenterRight:
         y = box.Y + (box.Height - height) / 2;
         break;
-    case plBottomLeft: case plBottomCenter: case plBottomRight:
+    case plBottomLeft:
+    case plBottomCenter:
+    case plBottomRight:
         y = box.Y + box.Height - height;
         break;
     case plCustom:
@@ -67,8 +75,8 @@ RectF DrawGradientText(Graphics& g, const std::wstring& text, const RectF& box,
                                          style.ColorEnd, style.OpacityTo);
     if (!brush) return place;
     const auto format = LineFormat();
-    g.DrawString(text.c_str(), static_cast<INT>(text.size()), font.Font(),
-                 PointF(place.X, place.Y), format.get(), brush.get());
+    g.DrawString(text.c_str(), static_cast<INT>(text.size()), font.Font(), PointF(place.X, place.Y),
+                 format.get(), brush.get());
     return place;
 }
 

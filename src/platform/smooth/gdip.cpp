@@ -31,8 +31,8 @@ TGdipFont::TGdipFont(const TFontDesc& desc) {
         FFamily.reset(generic ? generic->Clone() : nullptr);
         if (!FFamily || FFamily->GetLastStatus() != Gdiplus::Ok) return;
     }
-    const INT style = desc.Style & (FontStyleBold | FontStyleItalic | FontStyleUnderline |
-                                    FontStyleStrikeout);
+    const INT style =
+        desc.Style & (FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeout);
     const float emUnits = std::max<float>(1, FFamily->GetEmHeight(style));
     const float cellUnits =
         static_cast<float>(FFamily->GetCellAscent(style) + FFamily->GetCellDescent(style));

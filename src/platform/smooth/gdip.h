@@ -49,8 +49,8 @@ private:
 };
 
 // Adds a rectangle to the path with the chosen corners rounded at radius.
-void AddRoundRect(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& r, float radius,
-                  bool topLeft, bool topRight, bool bottomRight, bool bottomLeft);
+void AddRoundRect(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& r, float radius, bool topLeft,
+                  bool topRight, bool bottomRight, bool bottomLeft);
 
 // A brush for a two-colour gradient across r (gtSolid, gtVertical, gtHorizontal;
 // other kinds draw vertically). Null when both colours are clNone.

@@ -5,12 +5,22 @@
 using namespace smooth;
 
 bool TGDIPFill::ReadProperty(const std::string& name, const TValue& value, TReader&) {
-    struct ColorField { const char* name; TColor TFillStyle::*field; };
-    struct IntField { const char* name; int TFillStyle::*field; int low, high; };
+    struct ColorField {
+        const char* name;
+        TColor TFillStyle::*field;
+    };
+    struct IntField {
+        const char* name;
+        int TFillStyle::*field;
+        int low, high;
+    };
     static const ColorField colors[] = {
-        {"Color", &TFillStyle::Color},             {"ColorTo", &TFillStyle::ColorTo},
-        {"ColorMirror", &TFillStyle::ColorMirror}, {"ColorMirrorTo", &TFillStyle::ColorMirrorTo},
-        {"BorderColor", &TFillStyle::BorderColor}, {"ShadowColor", &TFillStyle::ShadowColor},
+        {"Color", &TFillStyle::Color},
+        {"ColorTo", &TFillStyle::ColorTo},
+        {"ColorMirror", &TFillStyle::ColorMirror},
+        {"ColorMirrorTo", &TFillStyle::ColorMirrorTo},
+        {"BorderColor", &TFillStyle::BorderColor},
+        {"ShadowColor", &TFillStyle::ShadowColor},
     };
     static const IntField ints[] = {
         {"Opacity", &TFillStyle::Opacity, 0, 255},

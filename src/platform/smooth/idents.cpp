@@ -7,13 +7,20 @@ namespace smooth {
 namespace {
 
 // In the order of the enumerations in styles.h.
-const char* const kGradients[] = {"gtSolid", "gtVertical", "gtHorizontal", "gtForwardDiagonal",
-                                  "gtBackwardDiagonal", "gtAngle", "gtHatch", "gtTexture",
-                                  "gtPath", "gtNone"};
+const char* const kGradients[] = {"gtSolid",
+                                  "gtVertical",
+                                  "gtHorizontal",
+                                  "gtForwardDiagonal",
+                                  "gtBackwardDiagonal",
+                                  "gtAngle",
+                                  "gtHatch",
+                                  "gtTexture",
+                                  "gtPath",
+                                  "gtNone"};
 const char* const kRoundings[] = {"rtNone", "rtTop", "rtBottom", "rtBoth"};
-const char* const kLocations[] = {"plTopLeft", "plTopCenter", "plTopRight", "plCenterLeft",
-                                  "plCenterCenter", "plCenterRight", "plBottomLeft",
-                                  "plBottomCenter", "plBottomRight", "plCustom"};
+const char* const kLocations[] = {
+    "plTopLeft",     "plTopCenter",  "plTopRight",     "plCenterLeft",  "plCenterCenter",
+    "plCenterRight", "plBottomLeft", "plBottomCenter", "plBottomRight", "plCustom"};
 
 }  // namespace
 
@@ -26,8 +33,7 @@ TFillRoundingType RoundingTypeFromValue(const TValue& value) {
 }
 
 TCaptionLocation LocationFromValue(const TValue& value) {
-    return static_cast<TCaptionLocation>(
-        IdentIndex(value, kLocations, L"caption location"));
+    return static_cast<TCaptionLocation>(IdentIndex(value, kLocations, L"caption location"));
 }
 
 std::string HatchStyleFromValue(const TValue& value) {

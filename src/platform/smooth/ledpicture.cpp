@@ -46,10 +46,15 @@ void TLedPicture::Clear() {
 void TLedPicture::Draw(HDC dc, SIZE size, const std::wstring& text, const TLedStyle& style,
                        unsigned background, const std::function<void(HDC)>& paintBackground) {
     const RECT r{0, 0, size.cx, size.cy};
-    std::vector<std::intptr_t> key{std::intptr_t(background), vclgdi::BitmapKind(dc), size.cx,
-                                   size.cy, std::intptr_t(style.ColorStart),
-                                   std::intptr_t(style.ColorEnd), style.GradientType,
-                                   std::intptr_t(style.ColorOff), style.ColorOffOpacity,
+    std::vector<std::intptr_t> key{std::intptr_t(background),
+                                   vclgdi::BitmapKind(dc),
+                                   size.cx,
+                                   size.cy,
+                                   std::intptr_t(style.ColorStart),
+                                   std::intptr_t(style.ColorEnd),
+                                   style.GradientType,
+                                   std::intptr_t(style.ColorOff),
+                                   style.ColorOffOpacity,
                                    style.DecimalPoint};
     const std::wstring shape = ShapeOf(text);
     key.insert(key.end(), shape.begin(), shape.end());

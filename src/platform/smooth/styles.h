@@ -7,13 +7,29 @@
 #include "vcl/graphics.h"
 
 enum TGDIPGradient {
-    gtSolid, gtVertical, gtHorizontal, gtForwardDiagonal, gtBackwardDiagonal,
-    gtAngle, gtHatch, gtTexture, gtPath, gtNone
+    gtSolid,
+    gtVertical,
+    gtHorizontal,
+    gtForwardDiagonal,
+    gtBackwardDiagonal,
+    gtAngle,
+    gtHatch,
+    gtTexture,
+    gtPath,
+    gtNone
 };
 enum TFillRoundingType { rtNone, rtTop, rtBottom, rtBoth };
 enum TCaptionLocation {
-    plTopLeft, plTopCenter, plTopRight, plCenterLeft, plCenterCenter, plCenterRight,
-    plBottomLeft, plBottomCenter, plBottomRight, plCustom
+    plTopLeft,
+    plTopCenter,
+    plTopRight,
+    plCenterLeft,
+    plCenterCenter,
+    plCenterRight,
+    plBottomLeft,
+    plBottomCenter,
+    plBottomRight,
+    plCustom
 };
 
 // A body with an upper and a mirrored lower half, border and drop shadow.

@@ -5,13 +5,11 @@
 #include "vcl/forms.h"
 
 TApplicationEvents::TApplicationEvents(TComponent* AOwner) : TComponent(AOwner) {
-    if (Application)
-        Application->AddEvents(this);
+    if (Application) Application->AddEvents(this);
 }
 
 TApplicationEvents::~TApplicationEvents() {
-    if (Application)
-        Application->RemoveEvents(this);
+    if (Application) Application->RemoveEvents(this);
 }
 
 bool TApplicationEvents::ReadProperty(const std::string& name, const TValue& value,
@@ -19,8 +17,7 @@ bool TApplicationEvents::ReadProperty(const std::string& name, const TValue& val
     TNotifyEvent* event = name == "OnMinimize"  ? &OnMinimize
                           : name == "OnRestore" ? &OnRestore
                                                 : nullptr;
-    if (!event)
-        return TComponent::ReadProperty(name, value, reader);
+    if (!event) return TComponent::ReadProperty(name, value, reader);
     *event = reader.ReadEvent(value);
     return true;
 }

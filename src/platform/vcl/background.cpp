@@ -51,7 +51,8 @@ unsigned TWinControl::BackgroundVersion(HDC dc) {
 void TWinControl::PaintBackground(HDC dc) {
     const SIZE size = ClientArea();
     if (!FTransparent || !FParent) {
-        if (FColor != clNone) vclgdi::FillSolid(dc, RECT{0, 0, size.cx, size.cy}, ColorToRGB(FColor));
+        if (FColor != clNone)
+            vclgdi::FillSolid(dc, RECT{0, 0, size.cx, size.cy}, ColorToRGB(FColor));
         return;
     }
     if (const TKeptBackground* kept = CurrentKeptBackground(dc)) {
@@ -80,8 +81,12 @@ TWinControl::TKeptBackground* TWinControl::CurrentKeptBackground(HDC dc) {
     if (!FKeptBackground || !FTransparent || !FParent || !Keepable(dc) || size.cx <= 0 ||
         size.cy <= 0)
         return nullptr;
-    TLookKey key{std::intptr_t(gDisplayChanges), vclgdi::BitmapKind(dc),
-                 GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY), size.cx, size.cy};
+    TLookKey key{std::intptr_t(gDisplayChanges),
+                 vclgdi::BitmapKind(dc),
+                 GetDeviceCaps(dc, LOGPIXELSX),
+                 GetDeviceCaps(dc, LOGPIXELSY),
+                 size.cx,
+                 size.cy};
     // Up to the first opaque parent: each one's look and size, and where we lie
     // in it. The parents draw only the part of us that lies inside all of them.
     RECT inside{0, 0, size.cx, size.cy};

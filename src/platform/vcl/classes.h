@@ -24,18 +24,18 @@ struct TValue {
     enum class Kind { Null, Nil, Int, Double, String, Ident, Bool, Set, Binary, List, Collection };
     Kind kind = Kind::Null;
     std::int64_t i = 0;
-    long double d = 0;            // Double: held as read (vaExtended is 80-bit)
-    std::wstring s;               // String
-    std::string ident;            // Ident
-    bool b = false;               // Bool
-    std::vector<std::string> set; // Set: the element names
-    std::string bytes;            // Binary
-    std::vector<TValue> list;     // List
+    long double d = 0;                   // Double: held as read (vaExtended is 80-bit)
+    std::wstring s;                      // String
+    std::string ident;                   // Ident
+    bool b = false;                      // Bool
+    std::vector<std::string> set;        // Set: the element names
+    std::string bytes;                   // Binary
+    std::vector<TValue> list;            // List
     std::vector<TCollectionItem> items;  // Collection
 
     // Checked reads: a value of another kind raises EReadError.
     std::int64_t AsInt() const;
-    double AsDouble() const;          // Int or Double
+    double AsDouble() const;  // Int or Double
     const std::wstring& AsString() const;
     const std::string& AsIdent() const;
     bool AsBool() const;

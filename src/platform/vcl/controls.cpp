@@ -162,11 +162,16 @@ bool TControl::ReadProperty(const std::string& name, const TValue& value, TReade
     } else if (name == "Anchors") {
         int anchors = 0;
         for (const std::string& e : value.AsSet()) {
-            if (e == "akLeft") anchors |= akLeft;
-            else if (e == "akTop") anchors |= akTop;
-            else if (e == "akRight") anchors |= akRight;
-            else if (e == "akBottom") anchors |= akBottom;
-            else throw EReadError(L"Invalid anchor " + Wide(e));
+            if (e == "akLeft")
+                anchors |= akLeft;
+            else if (e == "akTop")
+                anchors |= akTop;
+            else if (e == "akRight")
+                anchors |= akRight;
+            else if (e == "akBottom")
+                anchors |= akBottom;
+            else
+                throw EReadError(L"Invalid anchor " + Wide(e));
         }
         SetAnchors(anchors);
     } else if (name == "Visible") {

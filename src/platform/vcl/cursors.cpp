@@ -11,14 +11,22 @@ struct Entry {
 };
 
 const Entry kCursors[] = {
-    {"crDefault", crDefault, nullptr},      {"crNone", -1, nullptr},
-    {"crArrow", crArrow, IDC_ARROW},        {"crCross", -3, IDC_CROSS},
-    {"crIBeam", -4, IDC_IBEAM},             {"crSizeNESW", -6, IDC_SIZENESW},
-    {"crSizeNS", -7, IDC_SIZENS},           {"crSizeNWSE", -8, IDC_SIZENWSE},
-    {"crSizeWE", -9, IDC_SIZEWE},           {"crUpArrow", -10, IDC_UPARROW},
-    {"crHourGlass", -11, IDC_WAIT},         {"crNo", -18, IDC_NO},
-    {"crAppStart", -19, IDC_APPSTARTING},   {"crHelp", -20, IDC_HELP},
-    {"crHandPoint", crHandPoint, IDC_HAND}, {"crSizeAll", -22, IDC_SIZEALL},
+    {"crDefault", crDefault, nullptr},
+    {"crNone", -1, nullptr},
+    {"crArrow", crArrow, IDC_ARROW},
+    {"crCross", -3, IDC_CROSS},
+    {"crIBeam", -4, IDC_IBEAM},
+    {"crSizeNESW", -6, IDC_SIZENESW},
+    {"crSizeNS", -7, IDC_SIZENS},
+    {"crSizeNWSE", -8, IDC_SIZENWSE},
+    {"crSizeWE", -9, IDC_SIZEWE},
+    {"crUpArrow", -10, IDC_UPARROW},
+    {"crHourGlass", -11, IDC_WAIT},
+    {"crNo", -18, IDC_NO},
+    {"crAppStart", -19, IDC_APPSTARTING},
+    {"crHelp", -20, IDC_HELP},
+    {"crHandPoint", crHandPoint, IDC_HAND},
+    {"crSizeAll", -22, IDC_SIZEALL},
 };
 }  // namespace
 

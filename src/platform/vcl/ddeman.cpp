@@ -183,8 +183,8 @@ char* TDdeClientConv::RequestData(const std::wstring& item) {
     StringHandle hszItem(FInst, item);
     if (!item.empty() && !hszItem.Get()) return nullptr;
 
-    DataHandle data(DdeClientTransaction(nullptr, 0, FConv, hszItem.Get(), FDdeFmt,
-                                         XTYP_REQUEST, gRequestTimeout, nullptr));
+    DataHandle data(DdeClientTransaction(nullptr, 0, FConv, hszItem.Get(), FDdeFmt, XTYP_REQUEST,
+                                         gRequestTimeout, nullptr));
     if (!data) {
         RequestBroughtNoData(FInst);
         return nullptr;
@@ -194,8 +194,7 @@ char* TDdeClientConv::RequestData(const std::wstring& item) {
     if (size > MaxReplyBytes) return nullptr;
     TStrBuffer buffer(StrAlloc(static_cast<std::size_t>(size) + 1));
     if (!buffer) return nullptr;
-    if (size > 0 &&
-        DdeGetData(data.get(), reinterpret_cast<LPBYTE>(buffer.get()), size, 0) != size)
+    if (size > 0 && DdeGetData(data.get(), reinterpret_cast<LPBYTE>(buffer.get()), size, 0) != size)
         return nullptr;
     buffer.get()[size] = '\0';
     return buffer.release();

@@ -27,7 +27,9 @@ void TBevel::Paint(HDC dc) {
     COLORREF first = ColorToRGB(clBtnShadow), second = ColorToRGB(clBtnHighlight);
     if (FStyle == bsRaised) std::swap(first, second);
     const int w = FWidth, h = FHeight;
-    auto fill = [dc](int l, int t, int r, int b, COLORREF c) { vclgdi::FillSolid(dc, RECT{l, t, r, b}, c); };
+    auto fill = [dc](int l, int t, int r, int b, COLORREF c) {
+        vclgdi::FillSolid(dc, RECT{l, t, r, b}, c);
+    };
     auto frame = [&fill](int l, int t, int r, int b, COLORREF topLeft, COLORREF bottomRight) {
         fill(l, t, r, t + 1, topLeft);
         fill(l, t, l + 1, b, topLeft);
@@ -65,8 +67,9 @@ void TBevel::Paint(HDC dc) {
 
 bool TBevel::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
     if (name == "Shape") {
-        static const char* const shapes[] = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
-                                             "bsLeftLine", "bsRightLine", "bsSpacer"};
+        static const char* const shapes[] = {"bsBox",        "bsFrame",    "bsTopLine",
+                                             "bsBottomLine", "bsLeftLine", "bsRightLine",
+                                             "bsSpacer"};
         SetShape(static_cast<TBevelShape>(IdentIndex(value, shapes, L"bevel shape")));
         return true;
     }

@@ -33,7 +33,8 @@ void ExtendedToBytes(long double value, unsigned char out[10]) {
             mantissa = 0x8000000000000000ull;
         } else if (biased <= 0) {
             // Denormal: value = mantissa * 2^(1 - bias - 63).
-            mantissa = static_cast<std::uint64_t>(std::ldexp(magnitude, ExtBias - 1 + ExtMantissaBits));
+            mantissa =
+                static_cast<std::uint64_t>(std::ldexp(magnitude, ExtBias - 1 + ExtMantissaBits));
         } else {
             exponent = static_cast<unsigned>(biased);
             mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
@@ -58,7 +59,8 @@ long double ExtendedFromBytes(const unsigned char in[10]) {
     } else if (exponent == 0) {
         value = std::ldexp(static_cast<long double>(mantissa), 1 - ExtBias - ExtMantissaBits);
     } else {
-        value = std::ldexp(static_cast<long double>(mantissa), exponent - ExtBias - ExtMantissaBits);
+        value =
+            std::ldexp(static_cast<long double>(mantissa), exponent - ExtBias - ExtMantissaBits);
     }
     return negative ? -value : value;
 }
@@ -71,11 +73,20 @@ bool Utf8ToWide(const std::string& in, std::wstring& out) {
         unsigned char c = static_cast<unsigned char>(in[k]);
         unsigned long cp;
         int extra;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if (c >= 0xC2 && c <= 0xDF) { cp = c & 0x1F; extra = 1; }
-        else if (c >= 0xE0 && c <= 0xEF) { cp = c & 0x0F; extra = 2; }
-        else if (c >= 0xF0 && c <= 0xF4) { cp = c & 0x07; extra = 3; }
-        else return false;
+        if (c < 0x80) {
+            cp = c;
+            extra = 0;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            cp = c & 0x07;
+            extra = 3;
+        } else
+            return false;
         if (in.size() - k - 1 < static_cast<std::size_t>(extra)) return false;
         for (int n = 1; n <= extra; ++n) {
             unsigned char cc = static_cast<unsigned char>(in[k + n]);

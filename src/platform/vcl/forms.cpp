@@ -55,7 +55,8 @@ void TCustomForm::InitFromStream(const std::string& bytes, const TPublishedTable
 void TCustomForm::ScaleForScreen() {
     const int screen = TScreen::PixelsPerInch();
     if (!FScaled || screen <= 0 || screen == FPixelsPerInch) return;
-    FFont.SetHeight(MulDiv(FFont.Height(), screen, FPixelsPerInch));  // children with ParentFont follow
+    FFont.SetHeight(
+        MulDiv(FFont.Height(), screen, FPixelsPerInch));  // children with ParentFont follow
     const int lineHeight = TextLineHeight(FFont);
     if (lineHeight > 0 && FTextHeight > 0 && lineHeight != FTextHeight) {
         const std::vector<TControl*> children = FControls;
@@ -101,15 +102,21 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "ClientHeight") {
         SetClientSize(FClientWidth, IntIn(value, 0, kMaxClient));
     } else if (name == "BorderStyle") {
-        FBorderStyle = static_cast<TFormBorderStyle>(IdentIndex(value, kBorderStyles, L"property value"));
+        FBorderStyle =
+            static_cast<TFormBorderStyle>(IdentIndex(value, kBorderStyles, L"property value"));
     } else if (name == "BorderIcons") {
         int icons = 0;
         for (const std::string& e : value.AsSet()) {
-            if (e == "biSystemMenu") icons |= biSystemMenu;
-            else if (e == "biMinimize") icons |= biMinimize;
-            else if (e == "biMaximize") icons |= biMaximize;
-            else if (e == "biHelp") icons |= biHelp;
-            else throw EReadError(L"Invalid border icon " + Wide(e));
+            if (e == "biSystemMenu")
+                icons |= biSystemMenu;
+            else if (e == "biMinimize")
+                icons |= biMinimize;
+            else if (e == "biMaximize")
+                icons |= biMaximize;
+            else if (e == "biHelp")
+                icons |= biHelp;
+            else
+                throw EReadError(L"Invalid border icon " + Wide(e));
         }
         FBorderIcons = icons;
     } else if (name == "AlphaBlend") {
@@ -119,7 +126,8 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
     } else if (name == "Position") {
         FPosition = static_cast<TPosition>(IdentIndex(value, kPositions, L"property value"));
     } else if (name == "WindowState") {
-        FWindowState = static_cast<TWindowState>(IdentIndex(value, kWindowStates, L"property value"));
+        FWindowState =
+            static_cast<TWindowState>(IdentIndex(value, kWindowStates, L"property value"));
     } else if (name == "OldCreateOrder") {
         FOldCreateOrder = value.AsBool();
     } else if (name == "PixelsPerInch") {

@@ -78,9 +78,9 @@ protected:
     bool FOldCreateOrder = false;
     bool FDestroyed = false;
     bool FScaled = true;
-    bool FShowAfterLoad = false;         // the stream said Visible = True
+    bool FShowAfterLoad = false;           // the stream said Visible = True
     std::wstring FWindowClass = L"TForm";  // the stored class name, e.g. "TForm1"
-    friend class TApplication;           // runs OnDestroy of its forms before freeing them
+    friend class TApplication;             // runs OnDestroy of its forms before freeing them
 };
 
 class TForm : public TCustomForm {
@@ -141,8 +141,8 @@ public:
     void HandleException();
 
     // Seam: the message box behind ShowException.
-    using MessageBoxFunc = std::function<int(HWND, const std::wstring& text,
-                                             const std::wstring& caption, UINT flags)>;
+    using MessageBoxFunc =
+        std::function<int(HWND, const std::wstring& text, const std::wstring& caption, UINT flags)>;
     void SetMessageBoxFunction(MessageBoxFunc f);
 
     // TApplicationEvents components register here.

@@ -47,20 +47,24 @@ private:
     void SkipSpace() {
         while (P < T.size()) {
             char c = T[P];
-            if (c == '\n') ++FLine;
-            else if (c != ' ' && c != '\t' && c != '\r') break;
+            if (c == '\n')
+                ++FLine;
+            else if (c != ' ' && c != '\t' && c != '\r')
+                break;
             ++P;
         }
     }
 
     void Expect(char c) {
         SkipSpace();
-        if (Cur() != c || AtEnd()) Fail(std::wstring(L"'") + static_cast<wchar_t>(c) + L"' expected");
+        if (Cur() != c || AtEnd())
+            Fail(std::wstring(L"'") + static_cast<wchar_t>(c) + L"' expected");
         ++P;
     }
 
     void Enter() {
-        if (++FDepth > MaxNesting) Fail(L"nesting deeper than " + IntToStr(MaxNesting) + L" levels");
+        if (++FDepth > MaxNesting)
+            Fail(L"nesting deeper than " + IntToStr(MaxNesting) + L" levels");
     }
 
     std::string Ident(bool dotted) {
@@ -107,10 +111,12 @@ private:
                 P += word.size();
                 break;
             }
-            if (SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline")) {
+            if (SameWord(word, "object") || SameWord(word, "inherited") ||
+                SameWord(word, "inline")) {
                 c.children.push_back(Object());
             } else {
-                if (!c.children.empty()) Fail(L"'end' expected: properties come before the nested objects");
+                if (!c.children.empty())
+                    Fail(L"'end' expected: properties come before the nested objects");
                 c.properties.push_back(Property());
             }
         }
@@ -165,7 +171,8 @@ private:
             ++P;
             if (HexDigit(Cur()) < 0) Fail(L"hexadecimal digit expected");
             for (int d; (d = HexDigit(Cur())) >= 0; ++P) {
-                if (magnitude > (limit - static_cast<unsigned>(d)) / 16) Fail(L"integer out of range");
+                if (magnitude > (limit - static_cast<unsigned>(d)) / 16)
+                    Fail(L"integer out of range");
                 magnitude = magnitude * 16 + static_cast<unsigned>(d);
             }
         } else {
@@ -174,7 +181,8 @@ private:
             while (IsDigit(Cur())) ++P;
             if (Cur() == '.' && P + 1 < T.size() && IsDigit(T[P + 1])) {
                 isFloat = true;
-                for (++P; IsDigit(Cur()); ++P) {}
+                for (++P; IsDigit(Cur()); ++P) {
+                }
             }
             if (Cur() == 'e' || Cur() == 'E') {
                 isFloat = true;
@@ -188,7 +196,8 @@ private:
                 CheckNumberEnd();
                 errno = 0;
                 long double d = std::strtold(token.c_str(), nullptr);
-                if (!std::isfinite(d) || (errno == ERANGE && std::fabs(d) > 1)) Fail(L"number out of range");
+                if (!std::isfinite(d) || (errno == ERANGE && std::fabs(d) > 1))
+                    Fail(L"number out of range");
                 v.kind = TValue::Kind::Double;
                 v.d = d;
                 return v;
@@ -201,7 +210,8 @@ private:
         }
         CheckNumberEnd();
         v.kind = TValue::Kind::Int;
-        v.i = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+        v.i = negative ? static_cast<std::int64_t>(0 - magnitude)
+                       : static_cast<std::int64_t>(magnitude);
         return v;
     }
 
@@ -215,8 +225,10 @@ private:
         for (;;) {
             while (Cur() == '\'' || Cur() == '#') {
                 if (AtEnd()) break;
-                if (Cur() == '\'') Quoted(v.s);
-                else CharCode(v.s);
+                if (Cur() == '\'')
+                    Quoted(v.s);
+                else
+                    CharCode(v.s);
             }
             // 'abc' + 'def', possibly across lines.
             std::size_t save = P;
@@ -378,6 +390,4 @@ private:
 
 }  // namespace
 
-TStoredComponent ParseFormText(const std::string& text) {
-    return TextParser(text).Root();
-}
+TStoredComponent ParseFormText(const std::string& text) { return TextParser(text).Root(); }

@@ -13,12 +13,29 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     DWORD style = WS_CLIPCHILDREN, exStyle = 0;
     bool frameButtons = false;  // minimise and maximise boxes allowed
     switch (FBorderStyle) {
-    case bsNone: style |= WS_POPUP; break;
-    case bsSingle: style |= WS_CAPTION; frameButtons = true; break;  // thin border, no sizing
-    case bsSizeable: style |= WS_CAPTION | WS_THICKFRAME; frameButtons = true; break;
-    case bsDialog: style |= WS_POPUP | WS_CAPTION; exStyle |= WS_EX_DLGMODALFRAME; break;
-    case bsToolWindow: style |= WS_CAPTION; exStyle |= WS_EX_TOOLWINDOW; break;
-    case bsSizeToolWin: style |= WS_CAPTION | WS_THICKFRAME; exStyle |= WS_EX_TOOLWINDOW; break;
+    case bsNone:
+        style |= WS_POPUP;
+        break;
+    case bsSingle:
+        style |= WS_CAPTION;
+        frameButtons = true;
+        break;  // thin border, no sizing
+    case bsSizeable:
+        style |= WS_CAPTION | WS_THICKFRAME;
+        frameButtons = true;
+        break;
+    case bsDialog:
+        style |= WS_POPUP | WS_CAPTION;
+        exStyle |= WS_EX_DLGMODALFRAME;
+        break;
+    case bsToolWindow:
+        style |= WS_CAPTION;
+        exStyle |= WS_EX_TOOLWINDOW;
+        break;
+    case bsSizeToolWin:
+        style |= WS_CAPTION | WS_THICKFRAME;
+        exStyle |= WS_EX_TOOLWINDOW;
+        break;
     }
     if (FBorderStyle != bsNone && (FBorderIcons & biSystemMenu)) {
         style |= WS_SYSMENU;
@@ -45,7 +62,8 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     params.x = FLeft;
     params.y = FTop;
     switch (FPosition) {
-    case poDesigned: break;
+    case poDesigned:
+        break;
     case poDefault:
         params.x = params.width = CW_USEDEFAULT;
         params.y = params.height = 0;

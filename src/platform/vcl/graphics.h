@@ -80,7 +80,7 @@ public:
     // Negative: character height in pixels at the font's PixelsPerInch.
     int Height() const { return FHeight; }
     void SetHeight(int height);
-    int Size() const;  // points
+    int Size() const;          // points
     void SetSize(int points);  // Height = -MulDiv(points, PixelsPerInch, 72)
     int Style() const { return FStyle; }
     void SetStyle(int style);

@@ -44,7 +44,8 @@ void TLabel::AdjustBounds() {
     // An empty caption still has the height of a line.
     const std::wstring text = FText.empty() ? std::wstring(L" ") : FText;
     RECT r{0, 0, 0, 0};
-    DrawTextW(screen.Get(), text.c_str(), static_cast<int>(text.size()), &r, kTextFormat | DT_CALCRECT);
+    DrawTextW(screen.Get(), text.c_str(), static_cast<int>(text.size()), &r,
+              kTextFormat | DT_CALCRECT);
     SetBounds(FLeft, FTop, r.right - r.left, r.bottom - r.top);
 }
 

@@ -56,7 +56,8 @@ private:
     std::uint64_t Unsigned(int size) {
         Need(static_cast<std::size_t>(size));
         std::uint64_t v = 0;
-        for (int k = size - 1; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(FBytes[FPos + k]);
+        for (int k = size - 1; k >= 0; --k)
+            v = (v << 8) | static_cast<unsigned char>(FBytes[FPos + k]);
         FPos += static_cast<std::size_t>(size);
         return v;
     }
@@ -100,11 +101,13 @@ private:
             unsigned flags = Byte() & 0x0F;
             if (flags & (ffInherited | ffInline))
                 Fail(at, L"inherited and inline components are not supported");
-            if (flags & ~static_cast<unsigned>(ffChildPos)) Fail(at, L"unknown filer flags " + Hex2(flags));
+            if (flags & ~static_cast<unsigned>(ffChildPos))
+                Fail(at, L"unknown filer flags " + Hex2(flags));
             if (flags & ffChildPos) {
                 // The designer's creation order among inherited children: nothing to us.
                 std::size_t vat = FPos;
-                if (ReadValue().kind != TValue::Kind::Int) Fail(vat, L"integer child position expected");
+                if (ReadValue().kind != TValue::Kind::Int)
+                    Fail(vat, L"integer child position expected");
             }
         }
         std::size_t at = FPos;
@@ -142,13 +145,33 @@ private:
         TValue v;
         using K = TValue::Kind;
         switch (type) {
-        case vaNull: v.kind = K::Null; break;
-        case vaNil: v.kind = K::Nil; break;
-        case vaFalse: case vaTrue: v.kind = K::Bool; v.b = type == vaTrue; break;
-        case vaInt8: v.kind = K::Int; v.i = Signed(1); break;
-        case vaInt16: v.kind = K::Int; v.i = Signed(2); break;
-        case vaInt32: v.kind = K::Int; v.i = Signed(4); break;
-        case vaInt64: v.kind = K::Int; v.i = Signed(8); break;
+        case vaNull:
+            v.kind = K::Null;
+            break;
+        case vaNil:
+            v.kind = K::Nil;
+            break;
+        case vaFalse:
+        case vaTrue:
+            v.kind = K::Bool;
+            v.b = type == vaTrue;
+            break;
+        case vaInt8:
+            v.kind = K::Int;
+            v.i = Signed(1);
+            break;
+        case vaInt16:
+            v.kind = K::Int;
+            v.i = Signed(2);
+            break;
+        case vaInt32:
+            v.kind = K::Int;
+            v.i = Signed(4);
+            break;
+        case vaInt64:
+            v.kind = K::Int;
+            v.i = Signed(8);
+            break;
         case vaExtended: {
             Need(10);
             unsigned char raw[10];
@@ -166,7 +189,8 @@ private:
             v.d = f;
             break;
         }
-        case vaDouble: case vaDate: {
+        case vaDouble:
+        case vaDate: {
             std::uint64_t bits = Unsigned(8);
             double f;
             std::memcpy(&f, &bits, 8);
@@ -178,8 +202,14 @@ private:
             v.kind = K::Double;
             v.d = static_cast<long double>(Signed(8)) / 10000;
             break;
-        case vaString: v.kind = K::String; v.s = AnsiToWide(ShortString()); break;
-        case vaLString: v.kind = K::String; v.s = AnsiToWide(LongBytes()); break;
+        case vaString:
+            v.kind = K::String;
+            v.s = AnsiToWide(ShortString());
+            break;
+        case vaLString:
+            v.kind = K::String;
+            v.s = AnsiToWide(LongBytes());
+            break;
         case vaUTF8String: {
             std::string raw = LongBytes();
             v.kind = K::String;
@@ -197,8 +227,14 @@ private:
                                               (static_cast<unsigned char>(raw[2 * k + 1]) << 8));
             break;
         }
-        case vaIdent: v.kind = K::Ident; v.ident = ShortString(); break;
-        case vaBinary: v.kind = K::Binary; v.bytes = LongBytes(); break;
+        case vaIdent:
+            v.kind = K::Ident;
+            v.ident = ShortString();
+            break;
+        case vaBinary:
+            v.kind = K::Binary;
+            v.bytes = LongBytes();
+            break;
         case vaSet:
             v.kind = K::Set;
             for (;;) {
@@ -245,6 +281,4 @@ private:
 
 }  // namespace
 
-TStoredComponent ReadFormStream(const std::string& bytes) {
-    return StreamReader(bytes).ReadRoot();
-}
+TStoredComponent ReadFormStream(const std::string& bytes) { return StreamReader(bytes).ReadRoot(); }

@@ -40,7 +40,8 @@ private:
     }
 
     void Short(const std::string& s, const wchar_t* what) {
-        if (s.size() > 255) Fail(std::wstring(what) + L" longer than 255 bytes: " + Wide(s.substr(0, 40)));
+        if (s.size() > 255)
+            Fail(std::wstring(what) + L" longer than 255 bytes: " + Wide(s.substr(0, 40)));
         Byte(static_cast<unsigned>(s.size()));
         FOut += s;
     }
@@ -89,10 +90,18 @@ private:
         if ((v.kind == K::List || v.kind == K::Collection) && depth > MaxNesting)
             Fail(L"values nested deeper than " + IntToStr(MaxNesting) + L" levels");
         switch (v.kind) {
-        case K::Null: Byte(vaNull); break;
-        case K::Nil: Byte(vaNil); break;
-        case K::Bool: Byte(v.b ? vaTrue : vaFalse); break;
-        case K::Int: Integer(v.i); break;
+        case K::Null:
+            Byte(vaNull);
+            break;
+        case K::Nil:
+            Byte(vaNil);
+            break;
+        case K::Bool:
+            Byte(v.b ? vaTrue : vaFalse);
+            break;
+        case K::Int:
+            Integer(v.i);
+            break;
         case K::Double: {
             unsigned char raw[10];
             ExtendedToBytes(v.d, raw);
@@ -100,7 +109,9 @@ private:
             FOut.append(reinterpret_cast<const char*>(raw), 10);
             break;
         }
-        case K::String: Text(v.s); break;
+        case K::String:
+            Text(v.s);
+            break;
         case K::Ident:
             if (v.ident.empty()) Fail(L"an empty identifier");
             Byte(vaIdent);
@@ -133,7 +144,8 @@ private:
             Byte(vaCollection);
             for (const TCollectionItem& item : v.items) {
                 if (item.hasIndex) {
-                    if (item.index < INT32_MIN || item.index > INT32_MAX) Fail(L"collection index too large");
+                    if (item.index < INT32_MIN || item.index > INT32_MAX)
+                        Fail(L"collection index too large");
                     Integer(item.index);
                 }
                 Byte(vaList);

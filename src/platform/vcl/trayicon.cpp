@@ -29,8 +29,7 @@ UINT TaskbarCreatedMessage() {
 // Copies text into a fixed tooltip field, cut short without splitting a surrogate pair.
 void CopyTip(const std::wstring& text, wchar_t* field, size_t fieldSize) {
     size_t n = text.size() < fieldSize - 1 ? text.size() : fieldSize - 1;
-    if (n < text.size() && n > 0 && IS_HIGH_SURROGATE(text[n - 1]))
-        --n;
+    if (n < text.size() && n > 0 && IS_HIGH_SURROGATE(text[n - 1])) --n;
     text.copy(field, n);
     field[n] = L'\0';
 }
@@ -38,21 +37,17 @@ void CopyTip(const std::wstring& text, wchar_t* field, size_t fieldSize) {
 void InvokeHandler(const TNotifyEvent& handler, TObject* sender) {
     // A copy: the handler may free the component that holds it.
     TNotifyEvent h = handler;
-    if (h)
-        h(sender);
+    if (h) h(sender);
 }
 
-} // namespace
+}  // namespace
 
-void TTrayIcon::SetNotifyFunction(NotifyFunc f) {
-    NotifyHook() = std::move(f);
-}
+void TTrayIcon::SetNotifyFunction(NotifyFunc f) { NotifyHook() = std::move(f); }
 
 TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {}
 
 HWND TTrayIcon::Handle() const {
-    if (FWindow)
-        return FWindow.get();
+    if (FWindow) return FWindow.get();
     const WNDPROC proc = &vclwnd::WindowProc<TTrayIcon, &TTrayIcon::WndProc>;
     if (!vclwnd::RegisterWindowClass(kWindowClass, proc))
         throw EInvalidOperation(L"Cannot register the notification icon's window class");
@@ -60,17 +55,14 @@ HWND TTrayIcon::Handle() const {
     // Top-level (not message-only), or the TaskbarCreated broadcast would not reach it.
     HWND h = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                              nullptr, GetModuleHandleW(nullptr), const_cast<TTrayIcon*>(this));
-    if (!h)
-        RaiseLastOSError(L"Cannot create the notification icon's window");
+    if (!h) RaiseLastOSError(L"Cannot create the notification icon's window");
     FWindow.reset(h);
     return h;
 }
 
 TTrayIcon::~TTrayIcon() {
-    if (!FWindow)
-        return; // never shown: nothing to take back
-    if (FTimerRunning)
-        KillTimer(Handle(), kAnimateTimer);
+    if (!FWindow) return;  // never shown: nothing to take back
+    if (FTimerRunning) KillTimer(Handle(), kAnimateTimer);
     if (FVisible) {
         FVisible = false;
         // A refusal cannot be reported from here; the shell drops the icon with the window.
@@ -83,45 +75,37 @@ TTrayIcon::~TTrayIcon() {
 }
 
 void TTrayIcon::SetVisible(bool value) {
-    if (value == FVisible)
-        return;
+    if (value == FVisible) return;
     FVisible = value;
-    if (Loading())
-        return; // Loaded() shows it
+    if (Loading()) return;  // Loaded() shows it
     UpdateTimer();
     if (value) {
-        Notify(NIM_ADD); // a refused add shows again at the next TaskbarCreated
+        Notify(NIM_ADD);  // a refused add shows again at the next TaskbarCreated
     } else if (!Notify(NIM_DELETE)) {
         throw EOutOfResources(L"Cannot remove shell notification icon");
     }
 }
 
 void TTrayIcon::SetHint(const std::wstring& value) {
-    if (value == FHint)
-        return;
+    if (value == FHint) return;
     FHint = value;
-    if (FVisible && !Loading())
-        Notify(NIM_MODIFY);
+    if (FVisible && !Loading()) Notify(NIM_MODIFY);
 }
 
 void TTrayIcon::SetIcon(HICON icon) {
-    if (icon == FIcon)
-        return;
+    if (icon == FIcon) return;
     FIcon = icon;
-    if (FVisible && !Loading())
-        Notify(NIM_MODIFY);
+    if (FVisible && !Loading()) Notify(NIM_MODIFY);
 }
 
 void TTrayIcon::SetAnimate(bool value) {
-    if (value == FAnimate)
-        return;
+    if (value == FAnimate) return;
     FAnimate = value;
     UpdateTimer();
 }
 
 void TTrayIcon::SetAnimateInterval(UINT ms) {
-    if (ms == FAnimateInterval)
-        return;
+    if (ms == FAnimateInterval) return;
     FAnimateInterval = ms;
     if (FTimerRunning) {
         KillTimer(Handle(), kAnimateTimer);
@@ -132,8 +116,7 @@ void TTrayIcon::SetAnimateInterval(UINT ms) {
 
 void TTrayIcon::Loaded() {
     TComponent::Loaded();
-    if (FVisible)
-        Notify(NIM_ADD);
+    if (FVisible) Notify(NIM_ADD);
     UpdateTimer();
 }
 
@@ -168,16 +151,14 @@ LRESULT TTrayIcon::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (msg == TaskbarCreatedMessage() && msg != 0) {
-        if (FVisible)
-            Notify(NIM_ADD);
+        if (FVisible) Notify(NIM_ADD);
         return 0;
     }
     switch (msg) {
     case WM_TIMER:
         if (wParam == kAnimateTimer) {
             // No images to cycle: the step hands the same image again.
-            if (FVisible)
-                Notify(NIM_MODIFY);
+            if (FVisible) Notify(NIM_MODIFY);
             return 0;
         }
         break;
@@ -212,7 +193,7 @@ void TTrayIcon::IconMessage(UINT mouseMsg) {
         InvokeHandler(OnDblClick, this);
         break;
     default:
-        break; // the right button's release would open a popup menu; there is none
+        break;  // the right button's release would open a popup menu; there is none
     }
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr UINT IconId = 1;
 
     explicit TTrayIcon(TComponent* AOwner);
-    ~TTrayIcon() override; // takes the icon out of the notification area
+    ~TTrayIcon() override;  // takes the icon out of the notification area
 
     bool Visible() const { return FVisible; }
     // True adds the icon, False removes it: EOutOfResources when the shell refuses.
@@ -39,8 +39,8 @@ public:
     // first call (EInvalidOperation or EOSError when it cannot be made).
     HWND Handle() const;
 
-    TNotifyEvent OnClick;    // left button released after a press on the icon
-    TNotifyEvent OnDblClick; // double-click of the left, right or middle button
+    TNotifyEvent OnClick;     // left button released after a press on the icon
+    TNotifyEvent OnDblClick;  // double-click of the left, right or middle button
 
     void Loaded() override;
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;

@@ -51,7 +51,8 @@ void TWinControl::CreateWnd() {
     p.parent = FParent ? FParent->FHandle : nullptr;
     CreateParams(p);
     if (p.style & WS_CHILD) {
-        if (!p.parent) throw EInvalidOperation(L"Control '" + Wide(Name()) + L"' has no parent window");
+        if (!p.parent)
+            throw EInvalidOperation(L"Control '" + Wide(Name()) + L"' has no parent window");
         if (FVisible) p.style |= WS_VISIBLE;
     }
     const WNDPROC proc = &vclwnd::WindowProc<TWinControl, &TWinControl::WindowMessage>;
@@ -102,7 +103,8 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (FHandle) SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (FHandle)
+        SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     // A form lays out its children when its client area changes (WM_SIZE).
     if (FParent && !Loading() && (width != oldWidth || height != oldHeight))
         Resized(oldWidth, oldHeight);
@@ -158,12 +160,18 @@ void TWinControl::Resized(int oldWidth, int oldHeight) {
         int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
         // Anchored to the right or bottom: the distance to that edge stays.
         if (a & akRight) {
-            if (a & akLeft) width += dw; else left += dw;
+            if (a & akLeft)
+                width += dw;
+            else
+                left += dw;
         } else if (!(a & akLeft)) {
             left += dw / 2;  // anchored to neither side: stays centred
         }
         if (a & akBottom) {
-            if (a & akTop) height += dh; else top += dh;
+            if (a & akTop)
+                height += dh;
+            else
+                top += dh;
         } else if (!(a & akTop)) {
             top += dh / 2;
         }

@@ -63,8 +63,8 @@ private:
         if (FInUse) return nullptr;
         const int bits = GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES);
         if (FMem && width == FWidth && height == FHeight && bits == FBits) {
-            PatBlt(FMem->Get(), area.left, area.top, area.right - area.left,
-                   area.bottom - area.top, BLACKNESS);
+            PatBlt(FMem->Get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+                   BLACKNESS);
         } else {
             FMem.reset();
             auto mem = std::make_unique<vclgdi::MemoryDC>(dc, width, height);
@@ -123,8 +123,8 @@ void PaintBuffered(TWinControl& c, HWND h) {
         c.PaintTo(target);
     }
     if (mem)
-        BitBlt(paint.DC(), area.left, area.top, area.right - area.left, area.bottom - area.top,
-               mem, area.left, area.top, SRCCOPY);
+        BitBlt(paint.DC(), area.left, area.top, area.right - area.left, area.bottom - area.top, mem,
+               area.left, area.top, SRCCOPY);
 }
 
 }  // namespace
