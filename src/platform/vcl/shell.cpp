@@ -2,11 +2,17 @@
 
 namespace {
 
-// The shell library's function of that name, or null. Loaded once and kept.
-// F names the type only (decltype): taking the function's address would import it.
+// The shell library, loaded once at the first call and kept.
+HMODULE ShellLibrary() {
+    static const HMODULE shell = LoadLibraryW(L"shell32.dll");
+    return shell;
+}
+
+// Its function of that name, or null. F names the type only (decltype): taking
+// the function's address would import it.
 template <class F>
 F ShellProc(const char* name) {
-    static const HMODULE shell = LoadLibraryW(L"shell32.dll");
+    const HMODULE shell = ShellLibrary();
     const FARPROC proc = shell ? GetProcAddress(shell, name) : nullptr;
     // Through void (*)(): a cast between function pointer types GCC leaves unwarned.
     return reinterpret_cast<F>(reinterpret_cast<void (*)()>(proc));
