@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test under Wine. With no DISPLAY it starts a virtual one.
+# Builds everything and runs every test under Wine, the suites side by side, each
+# in a Wine session of its own on a virtual display of its own.
+# ZEMBROT_TEST_SESSIONS sets how many sessions (1 runs the suites one by one).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-on_display any "$0" "$@"
+source "$ROOT/scripts/sessions.sh"
+"$ROOT/scripts/bootstrap.sh"
 "$ROOT/scripts/build.sh"
-# One Wine session for the whole run, its own processes (services, the desktop)
-# started here rather than inside a suite: otherwise each suite waits for them to
-# end with it, since they hold its output open, and the next starts them again.
-wineserver -p
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-status=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure "$@" || status=$?
-wineserver -k 2>/dev/null || true
-exit $status
+sessions=${ZEMBROT_TEST_SESSIONS:-6}
+trap sessions_stop EXIT
+sessions_start "$sessions"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$sessions" \
+  --resource-spec-file "$SESSIONS_RUN/resources.json" "$@"
