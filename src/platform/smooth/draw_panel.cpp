@@ -62,11 +62,7 @@ void DrawShadow(Graphics& g, const RectF& body, const TFillStyle& f) {
     const float offset = static_cast<float>(n);
     Region showing(RectF(body.X + offset, body.Y + offset, body.Width, body.Height));
     const bool hidden = ExcludeHidden(showing, body, f);
-    RectF drawn;
-    if (g.GetVisibleClipBounds(&drawn) == Ok) {
-        drawn.Inflate(1, 1);  // whole pixels, however the bounds were rounded
-        if (!showing.IsVisible(drawn)) return;
-    }
+    if (!MayShow(g, showing)) return;
     const GraphicsState saved = g.Save();
     if (hidden) g.SetClip(&showing, CombineModeIntersect);
     const double peak = std::clamp(f.ShadowOpacity, 0, 255) / 255.0;
@@ -153,7 +149,7 @@ void DrawFill(Graphics& g, const RECT& r, const TFillStyle& f) {
 void DrawFill(HDC dc, const RECT& r, const TFillStyle& fill) {
     if (!EnsureGdiplus()) return;
     Graphics g(dc);
-    PrepareGraphics(g);
+    PrepareGraphics(g, dc);
     DrawFill(g, r, fill);
 }
 
@@ -161,7 +157,7 @@ void DrawPanel(HDC dc, const RECT& r, const TFillStyle& fill, const TPanelCaptio
                const std::wstring& text) {
     if (!EnsureGdiplus()) return;
     Graphics g(dc);
-    PrepareGraphics(g);
+    PrepareGraphics(g, dc);
     DrawFill(g, r, fill);
     const RectF body = FillBody(r, fill);
     if (body.Width <= 0 || body.Height <= 0) return;
@@ -169,9 +165,10 @@ void DrawPanel(HDC dc, const RECT& r, const TFillStyle& fill, const TPanelCaptio
     if (caption.Line && !IsNone(caption.LineColor) && place.Height > 0) {
         const float bw = IsNone(fill.BorderColor) ? 0.0f : static_cast<float>(fill.BorderWidth);
         const float row = std::floor(place.Y + place.Height);
-        if (row < body.Y + body.Height - bw) {
+        const RectF line(body.X + bw, row, body.Width - 2 * bw, 1);
+        if (row < body.Y + body.Height - bw && MayShow(g, line)) {
             SolidBrush brush(ToGdip(caption.LineColor));
-            g.FillRectangle(&brush, RectF(body.X + bw, row, body.Width - 2 * bw, 1));
+            g.FillRectangle(&brush, line);
         }
     }
 }
