@@ -73,3 +73,21 @@ std::string ToString(const TRgb& c) {
     std::snprintf(text, sizeof text, "(%d,%d,%d)", c.r, c.g, c.b);
     return text;
 }
+
+TPixels PixelsOf(const TDib& dib) {
+    TPixels p{dib.Width(), dib.Height(), {}};
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) p.at.push_back(dib.At(x, y));
+    return p;
+}
+
+std::string Difference(const TPixels& a, const TPixels& b) {
+    if (a.width != b.width || a.height != b.height) return "the sizes differ";
+    int count = 0, first = -1;
+    for (std::size_t i = 0; i < a.at.size(); ++i)
+        if (Distance(a.at[i], b.at[i]) != 0 && count++ == 0) first = int(i);
+    if (count == 0) return "";
+    return std::to_string(count) + " pixels, the first at (" + std::to_string(first % a.width) +
+           ", " + std::to_string(first / a.width) + "): " + ToString(a.at[first]) + " against " +
+           ToString(b.at[first]);
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TRgb {
     int r, g, b;
@@ -38,3 +39,12 @@ int Distance(const TRgb& a, const TRgb& b);
 // c at opacity alpha over back.
 TRgb Blend(const TRgb& back, const TRgb& c, int alpha);
 std::string ToString(const TRgb& c);
+
+// A copy of a bitmap's pixels, kept to compare with later pictures.
+struct TPixels {
+    int width = 0, height = 0;
+    std::vector<TRgb> at;
+};
+TPixels PixelsOf(const TDib& dib);
+// Where the two differ: none (empty), or how many pixels and the first of them.
+std::string Difference(const TPixels& a, const TPixels& b);

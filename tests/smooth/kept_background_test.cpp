@@ -15,30 +15,6 @@ namespace {
 
 constexpr COLORREF kMarker = RGB(255, 0, 255);
 
-struct TPixels {
-    int width = 0, height = 0;
-    std::vector<TRgb> at;
-};
-
-TPixels PixelsOf(const TDib& dib) {
-    TPixels p{dib.Width(), dib.Height(), {}};
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) p.at.push_back(dib.At(x, y));
-    return p;
-}
-
-// Where the two differ: none, or the first pixel and how many.
-std::string Difference(const TPixels& a, const TPixels& b) {
-    if (a.width != b.width || a.height != b.height) return "the sizes differ";
-    int count = 0, first = -1;
-    for (std::size_t i = 0; i < a.at.size(); ++i)
-        if (Distance(a.at[i], b.at[i]) != 0 && count++ == 0) first = int(i);
-    if (count == 0) return "";
-    return std::to_string(count) + " pixels, the first at (" + std::to_string(first % a.width) +
-           ", " + std::to_string(first / a.width) + "): " + ToString(a.at[first]) + " against " +
-           ToString(b.at[first]);
-}
-
 class KeptBackground : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -138,7 +138,7 @@ public:
         : FGraphics(dc), FLayout(layout), FStyle(style),
           FLit(MakeGradientBrush(BoxOf(r), style.GradientType, style.ColorStart, 255,
                                  style.ColorEnd, 255)) {
-        PrepareGraphics(FGraphics);
+        PrepareGraphics(FGraphics, dc);
     }
 
     void Unlit(std::size_t first, std::size_t last) {

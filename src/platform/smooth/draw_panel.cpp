@@ -17,12 +17,54 @@ bool RoundsBottom(const TFillStyle& f) {
     return f.RoundingType == rtBottom || f.RoundingType == rtBoth;
 }
 
+// Whether a part drawn from these colours covers its pixels completely.
+bool OpaqueColors(TColor from, int fromOpacity, TColor to, int toOpacity) {
+    return !(IsNone(from) && IsNone(to)) && (IsNone(from) || fromOpacity >= 255) &&
+           (IsNone(to) || toOpacity >= 255);
+}
+
+bool OpaqueBody(const TFillStyle& f) {
+    if (gtNone == f.GradientType) return false;
+    const bool upper = OpaqueColors(f.Color, f.Opacity, f.ColorTo, f.OpacityTo);
+    if (IsNone(f.ColorMirror) && IsNone(f.ColorMirrorTo)) return upper;
+    return upper &&
+           OpaqueColors(f.ColorMirror, f.OpacityMirror, f.ColorMirrorTo, f.OpacityMirrorTo);
+}
+
+// Takes from the shadow's area what an opaque body hides for certain: two bands
+// across the body that keep a margin from its edges and rounded corners, whose
+// anti-aliased pixels let the shadow through. False when the body hides nothing.
+bool ExcludeHidden(Region& shadow, const RectF& body, const TFillStyle& f) {
+    if (!OpaqueBody(f)) return false;
+    constexpr float margin = 2;
+    const float inset = margin + static_cast<float>(std::max(0, f.Rounding));
+    const RectF across(body.X + margin, body.Y + inset, body.Width - 2 * margin,
+                       body.Height - 2 * inset);
+    const RectF down(body.X + inset, body.Y + margin, body.Width - 2 * inset,
+                     body.Height - 2 * margin);
+    bool any = false;
+    for (const RectF& hidden : {across, down})
+        if (hidden.Width > 0 && hidden.Height > 0) {
+            shadow.Exclude(hidden);
+            any = true;
+        }
+    return any;
+}
+
 // A soft band along the right and bottom: nested copies of the body, each pushed
 // one pixel further out, whose opacities add up to a fade from ShadowOpacity at
-// the body's edge to nothing at ShadowOffset.
+// the body's edge to nothing at ShadowOffset. Each copy is nearly the body's
+// size, so they are drawn only where they can be seen, and not at all when that
+// lies outside what is being drawn (a child's background).
 void DrawShadow(Graphics& g, const RectF& body, const TFillStyle& f) {
     const int n = f.ShadowOffset;
     if (n <= 0 || IsNone(f.ShadowColor) || f.ShadowOpacity <= 0) return;
+    const float offset = static_cast<float>(n);
+    Region showing(RectF(body.X + offset, body.Y + offset, body.Width, body.Height));
+    const bool hidden = ExcludeHidden(showing, body, f);
+    if (!MayShow(g, showing)) return;
+    const GraphicsState saved = g.Save();
+    if (hidden) g.SetClip(&showing, CombineModeIntersect);
     const double peak = std::clamp(f.ShadowOpacity, 0, 255) / 255.0;
     // target[k]: the opacity wanted k pixels out from the body's edge.
     std::vector<double> target(n + 1, 0.0);
@@ -43,6 +85,7 @@ void DrawShadow(Graphics& g, const RectF& body, const TFillStyle& f) {
         SolidBrush brush(ToGdip(f.ShadowColor, alpha));
         g.FillPath(&brush, &path);
     }
+    g.Restore(saved);
 }
 
 void FillPart(Graphics& g, const RectF& part, bool roundTop, bool roundBottom, float radius,
@@ -106,7 +149,7 @@ void DrawFill(Graphics& g, const RECT& r, const TFillStyle& f) {
 void DrawFill(HDC dc, const RECT& r, const TFillStyle& fill) {
     if (!EnsureGdiplus()) return;
     Graphics g(dc);
-    PrepareGraphics(g);
+    PrepareGraphics(g, dc);
     DrawFill(g, r, fill);
 }
 
@@ -114,7 +157,7 @@ void DrawPanel(HDC dc, const RECT& r, const TFillStyle& fill, const TPanelCaptio
                const std::wstring& text) {
     if (!EnsureGdiplus()) return;
     Graphics g(dc);
-    PrepareGraphics(g);
+    PrepareGraphics(g, dc);
     DrawFill(g, r, fill);
     const RectF body = FillBody(r, fill);
     if (body.Width <= 0 || body.Height <= 0) return;
@@ -122,9 +165,10 @@ void DrawPanel(HDC dc, const RECT& r, const TFillStyle& fill, const TPanelCaptio
     if (caption.Line && !IsNone(caption.LineColor) && place.Height > 0) {
         const float bw = IsNone(fill.BorderColor) ? 0.0f : static_cast<float>(fill.BorderWidth);
         const float row = std::floor(place.Y + place.Height);
-        if (row < body.Y + body.Height - bw) {
+        const RectF line(body.X + bw, row, body.Width - 2 * bw, 1);
+        if (row < body.Y + body.Height - bw && MayShow(g, line)) {
             SolidBrush brush(ToGdip(caption.LineColor));
-            g.FillRectangle(&brush, RectF(body.X + bw, row, body.Width - 2 * bw, 1));
+            g.FillRectangle(&brush, line);
         }
     }
 }

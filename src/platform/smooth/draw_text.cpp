@@ -71,6 +71,11 @@ RectF DrawGradientText(Graphics& g, const std::wstring& text, const RectF& box,
     const TGdipFont font(style.Font);
     const RectF place = PlaceText(g, text, font, box, style);
     if (!font.Ok() || text.empty()) return place;
+    // Glyphs overhang their line's box sideways, but stay within half an em of
+    // its top and bottom.
+    RectF ink = place;
+    ink.Inflate(font.EmPixels(), font.EmPixels() / 2);
+    if (!MayShow(g, ink)) return place;
     const auto brush = MakeGradientBrush(place, gtVertical, style.ColorStart, style.Opacity,
                                          style.ColorEnd, style.OpacityTo);
     if (!brush) return place;
@@ -83,7 +88,7 @@ RectF DrawGradientText(Graphics& g, const std::wstring& text, const RectF& box,
 void DrawSmoothText(HDC dc, const RECT& r, const std::wstring& text, const TTextStyle& style) {
     if (!EnsureGdiplus() || text.empty()) return;
     Graphics g(dc);
-    PrepareGraphics(g);
+    PrepareGraphics(g, dc);
     const RectF box(static_cast<REAL>(r.left), static_cast<REAL>(r.top),
                     static_cast<REAL>(r.right - r.left), static_cast<REAL>(r.bottom - r.top));
     DrawGradientText(g, text, box, style);

@@ -15,12 +15,44 @@ Color ToGdip(TColor color, int opacity) {
     return Color(a, GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-void PrepareGraphics(Graphics& g) {
+void PrepareGraphics(Graphics& g, HDC dc) {
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     // Pixel (x, y) covers [x, x+1) x [y, y+1): rectangles on whole numbers fill whole pixels.
     g.SetPixelOffsetMode(PixelOffsetModeHalf);
     g.SetTextRenderingHint(TextRenderingHintAntiAlias);
     g.SetCompositingQuality(CompositingQualityHighQuality);
+    // GDI+ under Wine leaves the DC's clipping out of its visible bounds, and a
+    // fill then works on all of the bitmap it could reach. Where the DC's units
+    // are its pixels, the clipping's box in GDI+'s own clip keeps both to it.
+    RECT box;
+    if (GetMapMode(dc) == MM_TEXT && GetGraphicsMode(dc) == GM_COMPATIBLE &&
+        GetClipBox(dc, &box) != ERROR)
+        g.SetClip(RectF(static_cast<REAL>(box.left), static_cast<REAL>(box.top),
+                        static_cast<REAL>(box.right - box.left),
+                        static_cast<REAL>(box.bottom - box.top)),
+                  CombineModeIntersect);
+}
+
+namespace {
+
+bool DrawnBounds(Graphics& g, RectF& bounds) {
+    if (g.GetVisibleClipBounds(&bounds) != Ok) return false;
+    bounds.Inflate(1, 1);
+    return true;
+}
+
+}  // namespace
+
+bool MayShow(Graphics& g, const RectF& r) {
+    RectF drawn;
+    if (!DrawnBounds(g, drawn)) return true;
+    return r.X < drawn.X + drawn.Width && drawn.X < r.X + r.Width && r.Y < drawn.Y + drawn.Height &&
+           drawn.Y < r.Y + r.Height;
+}
+
+bool MayShow(Graphics& g, const Region& r) {
+    RectF drawn;
+    return !DrawnBounds(g, drawn) || r.IsVisible(drawn);
 }
 
 TGdipFont::TGdipFont(const TFontDesc& desc) {

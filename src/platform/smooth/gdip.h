@@ -24,8 +24,16 @@ inline bool IsNone(TColor color) { return color == clNone; }
 // A TColor (0x00BBGGRR or a system colour) at an opacity 0..255.
 Gdiplus::Color ToGdip(TColor color, int opacity = 255);
 
-// Anti-aliasing, pixel edges on whole coordinates, grey-scale text smoothing.
-void PrepareGraphics(Gdiplus::Graphics& g);
+// Anti-aliasing, pixel edges on whole coordinates, grey-scale text smoothing;
+// clipped to the box of dc's clipping, the DC that g draws on.
+void PrepareGraphics(Gdiplus::Graphics& g, HDC dc);
+
+// Whether anything of r can land where g draws (its visible clip, a pixel wider
+// for the rounding of its bounds); true when that is unknown. Lets a drawing
+// leave out what a child's small background cannot show.
+bool MayShow(Gdiplus::Graphics& g, const Gdiplus::RectF& r);
+// The same for a region: false when all of it lies outside.
+bool MayShow(Gdiplus::Graphics& g, const Gdiplus::Region& r);
 
 // A font by family name; the generic sans-serif family when the name is unknown.
 class TGdipFont {

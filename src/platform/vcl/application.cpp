@@ -53,13 +53,20 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FTitle(Exec
     HINSTANCE instance = GetModuleHandleW(nullptr);
     FIcon = LoadIconW(instance, L"MAINICON");
     if (!FIcon) FIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    // Never shown, and off the taskbar: the main form carries the button. Its class
-    // needs no icon, which would cost a small copy made from the resource at start.
+    // The class is ours from the start, so that no form's class can take its name.
+    // It needs no icon, which would cost a small copy made from the resource.
     const WNDPROC proc = &vclwnd::WindowProc<TApplication, &TApplication::WndProc>;
     vclwnd::RegisterWindowClass(kWindowClass, proc);
-    FWindow.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
-                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                                  nullptr, nullptr, instance, this));
+}
+
+HWND TApplication::Handle() const {
+    // Never shown, and off the taskbar: the main form carries the button.
+    if (!FWindow)
+        FWindow.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, FTitle.c_str(),
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                                      0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                      const_cast<TApplication*>(this)));
+    return FWindow.get();
 }
 
 TApplication::~TApplication() {

@@ -130,7 +130,9 @@ public:
     bool Minimized() const { return FMinimized; }
 
     TCustomForm* MainForm() const { return FMainForm; }
-    HWND Handle() const { return FWindow.get(); }
+    // The hidden window, made on first use: nothing needs it before a form that it
+    // owns, an error box without a main form or a caller asks for it.
+    HWND Handle() const;
     HICON Icon() const { return FIcon; }
     // The default title: the executable's file name without its extension.
     const std::wstring& Title() const { return FTitle; }
@@ -160,7 +162,7 @@ private:
     void Dispatch(const MSG& msg);
     LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-    vclwnd::WindowHandle FWindow;
+    mutable vclwnd::WindowHandle FWindow;
     HICON FIcon = nullptr;
     std::wstring FTitle;
     TCustomForm* FMainForm = nullptr;

@@ -158,7 +158,10 @@ void TCustomForm::SetVisible(bool visible) {
 
 void TCustomForm::Show() {
     SetVisible(true);
-    if (FWindowState != wsMinimized) BringWindowToTop(Handle());
+    if (FWindowState == wsMinimized) return;
+    // Showing it has mostly put it on top and made it active already.
+    HWND h = Handle();
+    if (GetTopWindow(nullptr) != h || GetForegroundWindow() != h) BringWindowToTop(h);
 }
 
 void TCustomForm::Hide() { SetVisible(false); }

@@ -1,6 +1,7 @@
 // The window procedure of the windowed controls, their painting and the mouse.
 #include <windowsx.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "vcl/controls.h"
@@ -36,13 +37,15 @@ private:
     HDC FDC;
 };
 
-// The bitmap that paints go through, kept while windows of one size paint in
-// turn (the clock, once a second): making it costs more than the clock's paint.
+// The bitmap that paints go through, kept for the next paint: making it costs
+// more than the clock's paint, once a second. It is made again only larger, with
+// room to spare, so that the windows of a form, each of its own size, paint
+// through one bitmap.
 class PaintBuffer {
 public:
-    // The buffer for one paint: a memory DC like dc of that size, black in area
-    // as a new bitmap is; null when there is none, or when a paint that this one
-    // interrupts has it.
+    // The buffer for one paint: a memory DC like dc, at least of that size, black
+    // in area as a new bitmap is; null when there is none, or when a paint that
+    // this one interrupts has it.
     class Lease {
     public:
         Lease(HDC dc, int width, int height, const RECT& area)
@@ -59,19 +62,27 @@ public:
     };
 
 private:
+    // The room to spare: a form's children are a little larger or smaller.
+    static int RoundUp(int n) { return (n + 63) / 64 * 64; }
+
     HDC Take(HDC dc, int width, int height, const RECT& area) {
         if (FInUse) return nullptr;
         const int bits = GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES);
-        if (FMem && width == FWidth && height == FHeight && bits == FBits) {
+        if (FMem && width <= FWidth && height <= FHeight && bits == FBits) {
             PatBlt(FMem->Get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
                    BLACKNESS);
         } else {
+            if (FMem && bits == FBits) {
+                width = std::max(width, FWidth);
+                height = std::max(height, FHeight);
+            }
             FMem.reset();
-            auto mem = std::make_unique<vclgdi::MemoryDC>(dc, width, height);
+            const int w = RoundUp(width), h = RoundUp(height);
+            auto mem = std::make_unique<vclgdi::MemoryDC>(dc, w, h);
             if (!mem->Ok()) return nullptr;
             FMem = std::move(mem);
-            FWidth = width;
-            FHeight = height;
+            FWidth = w;
+            FHeight = h;
             FBits = bits;
         }
         FInUse = true;
