@@ -69,22 +69,26 @@ private:
     POINT FLit{}, FBeside{};
 };
 
-// The bare window: visible; painted when the middle of its client area shows its fill.
+// The bare window: visible; painted when the middle of its client area shows its
+// fill on the screen, read there as Zembrot's clock is.
 class BareWatch : public Watch {
 public:
     HWND Up(DWORD pid) override {
-        FWindow = zbtest::FindTopLevel(pid, L"Bare window");
-        return FWindow;
+        const HWND w = zbtest::FindTopLevel(pid, L"Bare window");
+        if (!w) return nullptr;
+        RECT r{};
+        GetClientRect(w, &r);
+        FMiddle = {r.right / 2, r.bottom / 2};
+        ClientToScreen(w, &FMiddle);
+        return w;
     }
     bool Painted() override {
-        RECT r{};
-        GetClientRect(FWindow, &r);
-        return zbtest::ColorNear(zbtest::ClientPixel(FWindow, r.right / 2, r.bottom / 2),
-                                 RGB(0x20, 0x80, 0xC0), 8);
+        return zbtest::ColorNear(zbtest::ScreenPixel(FMiddle.x, FMiddle.y), RGB(0x20, 0x80, 0xC0),
+                                 8);
     }
 
 private:
-    HWND FWindow = nullptr;
+    POINT FMiddle{};
 };
 
 struct RunTimes {
