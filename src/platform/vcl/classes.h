@@ -56,6 +56,19 @@ int IdentIndex(const TValue& value, const char* const (&names)[N], const wchar_t
         if (ident == names[k]) return static_cast<int>(k);
     throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(ident));
 }
+// A set setting as flags, the k-th of names standing for bit k;
+// "Invalid <what> <name>" for a name not among them.
+template <std::size_t N>
+int SetFlags(const TValue& value, const char* const (&names)[N], const wchar_t* what) {
+    int flags = 0;
+    for (const std::string& e : value.AsSet()) {
+        std::size_t k = 0;
+        while (k < N && e != names[k]) ++k;
+        if (k == N) throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(e));
+        flags |= 1 << k;
+    }
+    return flags;
+}
 
 struct TStoredProperty {
     std::string name;  // may be dotted: "Caption.Text"

@@ -160,20 +160,8 @@ bool TControl::ReadProperty(const std::string& name, const TValue& value, TReade
     } else if (name == "Height") {
         SetBounds(FLeft, FTop, FWidth, IntIn(value, 0, kMaxCoord));
     } else if (name == "Anchors") {
-        int anchors = 0;
-        for (const std::string& e : value.AsSet()) {
-            if (e == "akLeft")
-                anchors |= akLeft;
-            else if (e == "akTop")
-                anchors |= akTop;
-            else if (e == "akRight")
-                anchors |= akRight;
-            else if (e == "akBottom")
-                anchors |= akBottom;
-            else
-                throw EReadError(L"Invalid anchor " + Wide(e));
-        }
-        SetAnchors(anchors);
+        static const char* const kAnchorNames[] = {"akLeft", "akTop", "akRight", "akBottom"};
+        SetAnchors(SetFlags(value, kAnchorNames, L"anchor"));
     } else if (name == "Visible") {
         SetVisible(value.AsBool());
     } else if (name == "Cursor") {

@@ -105,20 +105,9 @@ bool TCustomForm::ReadProperty(const std::string& name, const TValue& value, TRe
         FBorderStyle =
             static_cast<TFormBorderStyle>(IdentIndex(value, kBorderStyles, L"property value"));
     } else if (name == "BorderIcons") {
-        int icons = 0;
-        for (const std::string& e : value.AsSet()) {
-            if (e == "biSystemMenu")
-                icons |= biSystemMenu;
-            else if (e == "biMinimize")
-                icons |= biMinimize;
-            else if (e == "biMaximize")
-                icons |= biMaximize;
-            else if (e == "biHelp")
-                icons |= biHelp;
-            else
-                throw EReadError(L"Invalid border icon " + Wide(e));
-        }
-        FBorderIcons = icons;
+        static const char* const kBorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize",
+                                                       "biHelp"};
+        FBorderIcons = SetFlags(value, kBorderIconNames, L"border icon");
     } else if (name == "AlphaBlend") {
         FAlphaBlend = value.AsBool();
     } else if (name == "AlphaBlendValue") {

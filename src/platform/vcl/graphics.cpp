@@ -211,20 +211,9 @@ bool TFont::ReadProperty(const std::string& name, const TValue& value, TReader&)
     } else if (name == "Size") {
         SetSize(IntIn(value, -10000, 10000));
     } else if (name == "Style") {
-        int style = 0;
-        for (const std::string& e : value.AsSet()) {
-            if (e == "fsBold")
-                style |= fsBold;
-            else if (e == "fsItalic")
-                style |= fsItalic;
-            else if (e == "fsUnderline")
-                style |= fsUnderline;
-            else if (e == "fsStrikeOut")
-                style |= fsStrikeOut;
-            else
-                throw EReadError(L"Invalid font style " + Wide(e));
-        }
-        SetStyle(style);
+        static const char* const kFontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline",
+                                                      "fsStrikeOut"};
+        SetStyle(SetFlags(value, kFontStyleNames, L"font style"));
     } else if (name == "Color") {
         SetColor(ColorFromValue(value));
     } else if (name == "Charset") {
