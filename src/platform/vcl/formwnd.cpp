@@ -90,11 +90,6 @@ void TCustomForm::CreateWnd() {
     TScrollingWinControl::CreateWnd();
     if (FAlphaBlend)
         SetLayeredWindowAttributes(FHandle, 0, static_cast<BYTE>(FAlphaBlendValue), LWA_ALPHA);
-    if (Application && Application->Icon()) {
-        const LPARAM icon = reinterpret_cast<LPARAM>(Application->Icon());
-        SendMessageW(FHandle, WM_SETICON, ICON_BIG, icon);
-        SendMessageW(FHandle, WM_SETICON, ICON_SMALL, icon);
-    }
     RECT window, client;
     GetWindowRect(FHandle, &window);
     GetClientRect(FHandle, &client);
@@ -180,6 +175,15 @@ void TCustomForm::Paint(HDC dc) {
 
 LRESULT TCustomForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
+    case WM_NCCREATE:
+        // Before the system makes the frame: it then takes these icons at once,
+        // where icons set later are each converted again for it.
+        if (Application && Application->Icon()) {
+            const LPARAM icon = reinterpret_cast<LPARAM>(Application->Icon());
+            SendMessageW(FHandle, WM_SETICON, ICON_BIG, icon);
+            SendMessageW(FHandle, WM_SETICON, ICON_SMALL, icon);
+        }
+        break;
     case WM_CLOSE:
         Close();
         return 0;
