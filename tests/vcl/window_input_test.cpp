@@ -147,8 +147,6 @@ TEST(WindowInput, TimerRunsOnlyWithHandlerIntervalAndEnabled) {
     EXPECT_FALSE(timer.Running()) << "no handler yet";
     timer.SetOnTimer([](TObject*) {});
     EXPECT_TRUE(timer.Running());
-    ASSERT_NE(timer.Handle(), nullptr);
-    EXPECT_EQ(GetParent(timer.Handle()), nullptr);
     timer.SetInterval(0);
     EXPECT_FALSE(timer.Running());
     timer.SetInterval(500);

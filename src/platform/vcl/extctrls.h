@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "vcl/controls.h"
-#include "vcl/wndclass.h"
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
@@ -43,17 +42,14 @@ public:
     void SetOnTimer(TNotifyEvent handler);
     bool Running() const { return FRunning; }
 
-    // The hidden message-only window that receives WM_TIMER; null until first needed.
-    HWND Handle() const { return FWindow.get(); }
-
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;
 
 private:
-    LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK TimerProc(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
     void UpdateTimer();
     void Tick();
 
-    vclwnd::WindowHandle FWindow;
+    UINT_PTR FTimerId = 0;  // the thread's system timer while running
     bool FEnabled = true;
     UINT FInterval = 1000;
     TNotifyEvent FOnTimer;

@@ -1,16 +1,28 @@
-// The timer: a message-only window of its own and one system timer on it.
+// The timer: one system timer of the thread, without a window of its own (a
+// window would cost the start a window class and a window).
+#include <map>
+
 #include "vcl/extctrls.h"
 #include "vcl/wndclass.h"
 
 namespace {
-constexpr const wchar_t* kWindowClass = L"TTimerWindow";
-constexpr UINT_PTR kTimerId = 1;
+
+// The running timers by their system ids. Never freed: a form freed while the
+// program ends may still stop its timer after every static is gone.
+std::map<UINT_PTR, TTimer*>& Timers() {
+    static auto* timers = new std::map<UINT_PTR, TTimer*>;
+    return *timers;
+}
+
 }  // namespace
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
 TTimer::~TTimer() {
-    if (FRunning && FWindow) KillTimer(FWindow.get(), kTimerId);
+    if (FRunning) {
+        KillTimer(nullptr, FTimerId);
+        Timers().erase(FTimerId);
+    }
     FRunning = false;
 }
 
@@ -34,18 +46,16 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 // Every change starts the period again. Runs while loading too: the timer
 // starts when its handler is bound, its ticks wait for the message loop.
 void TTimer::UpdateTimer() {
-    if (FRunning) KillTimer(FWindow.get(), kTimerId);
+    if (FRunning) {
+        KillTimer(nullptr, FTimerId);
+        Timers().erase(FTimerId);
+    }
     FRunning = false;
     if (!FEnabled || FInterval == 0 || !FOnTimer) return;
-    if (!FWindow) {
-        const WNDPROC proc = &vclwnd::WindowProc<TTimer, &TTimer::WndProc>;
-        if (vclwnd::RegisterWindowClass(kWindowClass, proc))
-            FWindow.reset(CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                          nullptr, GetModuleHandleW(nullptr), this));
-        if (!FWindow) throw EOutOfResources(L"Not enough timers available");
-    }
-    if (!SetTimer(FWindow.get(), kTimerId, FInterval, nullptr))
-        throw EOutOfResources(L"Not enough timers available");
+    const UINT_PTR id = SetTimer(nullptr, 0, FInterval, &TTimer::TimerProc);
+    if (!id) throw EOutOfResources(L"Not enough timers available");
+    FTimerId = id;
+    Timers()[id] = this;
     FRunning = true;
 }
 
@@ -55,12 +65,17 @@ void TTimer::Tick() {
     handler(this);
 }
 
-LRESULT TTimer::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_TIMER && wParam == kTimerId) {
-        Tick();
-        return 0;
+// Called by DispatchMessage for the thread's WM_TIMER. A tick of a timer stopped
+// meanwhile finds no timer and is dropped.
+void CALLBACK TTimer::TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
+    const auto it = Timers().find(id);
+    if (it == Timers().end()) return;
+    // No exception may unwind through user32.
+    try {
+        it->second->Tick();
+    } catch (...) {
+        vclwnd::ReportException();
     }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 bool TTimer::ReadProperty(const std::string& name, const TValue& value, TReader& reader) {
