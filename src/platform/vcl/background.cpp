@@ -1,6 +1,7 @@
 // The background of a windowed control: its colour or, where it is transparent,
 // what its parents show there, which a control that repaints often keeps.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "vcl/controls.h"
@@ -10,10 +11,10 @@ namespace {
 
 // Changes of the system's colours, fonts, settings or pixels per inch.
 unsigned gDisplayChanges = 0;
-// Kept backgrounds drawn so far: each drawing's version.
+// Kept pixels drawn so far: each drawing's version.
 unsigned gKeptVersions = 0;
 
-// Everything the parents' drawing behind a control depends on.
+// Everything kept pixels were drawn from.
 using TLookKey = std::vector<std::intptr_t>;
 
 // Pixels that a bitmap made like the DC's own can hold: a memory DC whose
@@ -25,14 +26,68 @@ bool Keepable(HDC dc) {
 
 }  // namespace
 
-struct TWinControl::TKeptBackground {
+// Pixels of a control's client area, kept with what they were drawn from.
+struct TWinControl::TKept {
     TLookKey key;
     std::unique_ptr<vclgdi::MemoryDC> bitmap;
     RECT inside{};  // the part of the control that lies inside all its parents
     unsigned version = 0;
+
+    // What the parents' drawing behind control into a DC like dc depends on,
+    // and the part of control they draw; false when kept pixels cannot stand in
+    // for such a drawing.
+    static bool Key(const TWinControl& control, HDC dc, TLookKey& key, RECT& inside);
+    // Draws the pixels again with draw first when they were drawn from another
+    // key; false when there is no bitmap for them.
+    bool Update(HDC dc, SIZE size, TLookKey& newKey, const RECT& newInside,
+                const std::function<void(HDC)>& draw);
 };
 
-void TWinControl::TKeptBackgroundDelete::operator()(TKeptBackground* kept) const { delete kept; }
+void TWinControl::TKeptDelete::operator()(TKept* kept) const { delete kept; }
+
+bool TWinControl::TKept::Key(const TWinControl& control, HDC dc, TLookKey& key, RECT& inside) {
+    const SIZE size = control.ClientArea();
+    if (!Keepable(dc) || size.cx <= 0 || size.cy <= 0) return false;
+    key = {std::intptr_t(gDisplayChanges),
+           vclgdi::BitmapKind(dc),
+           GetDeviceCaps(dc, LOGPIXELSX),
+           GetDeviceCaps(dc, LOGPIXELSY),
+           size.cx,
+           size.cy};
+    // Up to the first opaque parent: each one's look and size, and where we lie
+    // in it. The parents draw only the part of us that lies inside all of them.
+    inside = RECT{0, 0, size.cx, size.cy};
+    POINT origin{0, 0};
+    const TWinControl* c = &control;
+    for (; c->FTransparent && c->FParent; c = c->FParent) {
+        const TWinControl* parent = c->FParent;
+        const SIZE area = parent->ClientArea();
+        origin.x += c->FLeft;
+        origin.y += c->FTop;
+        const RECT parentRect{-origin.x, -origin.y, area.cx - origin.x, area.cy - origin.y};
+        IntersectRect(&inside, &inside, &parentRect);
+        key.insert(key.end(), {c->FLeft, c->FTop, reinterpret_cast<std::intptr_t>(parent),
+                               std::intptr_t(parent->FLookChanges), area.cx, area.cy});
+    }
+    // Over a parent that fills nothing the pixels are what the DC held before.
+    return c->FColor != clNone && !IsRectEmpty(&inside);
+}
+
+bool TWinControl::TKept::Update(HDC dc, SIZE size, TLookKey& newKey, const RECT& newInside,
+                                const std::function<void(HDC)>& draw) {
+    if (bitmap && newKey == key) return true;
+    key.clear();
+    bitmap = std::make_unique<vclgdi::MemoryDC>(dc, size.cx, size.cy);
+    if (!bitmap->Ok()) {
+        bitmap.reset();
+        return false;
+    }
+    draw(bitmap->Get());
+    key = std::move(newKey);
+    inside = newInside;
+    version = ++gKeptVersions ? gKeptVersions : ++gKeptVersions;
+    return true;
+}
 
 void TWinControl::DisplayChanged() { ++gDisplayChanges; }
 
@@ -40,11 +95,11 @@ void TWinControl::SetKeepsBackground(bool keep) {
     if (!keep)
         FKeptBackground.reset();
     else if (!FKeptBackground)
-        FKeptBackground.reset(new TKeptBackground);
+        FKeptBackground.reset(new TKept);
 }
 
 unsigned TWinControl::BackgroundVersion(HDC dc) {
-    const TKeptBackground* kept = CurrentKeptBackground(dc);
+    const TKept* kept = CurrentKeptBackground(dc);
     return kept ? kept->version : 0;
 }
 
@@ -55,7 +110,7 @@ void TWinControl::PaintBackground(HDC dc) {
             vclgdi::FillSolid(dc, RECT{0, 0, size.cx, size.cy}, ColorToRGB(FColor));
         return;
     }
-    if (const TKeptBackground* kept = CurrentKeptBackground(dc)) {
+    if (const TKept* kept = CurrentKeptBackground(dc)) {
         const RECT& r = kept->inside;
         if (BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, kept->bitmap->Get(),
                    r.left, r.top, SRCCOPY))
@@ -76,47 +131,13 @@ void TWinControl::PaintParents(HDC dc, SIZE size) {
 
 // The kept bitmap, drawn again first when anything it was drawn from changed;
 // null when it cannot stand in for drawing the parents into a DC like dc.
-TWinControl::TKeptBackground* TWinControl::CurrentKeptBackground(HDC dc) {
-    const SIZE size = ClientArea();
-    if (!FKeptBackground || !FTransparent || !FParent || !Keepable(dc) || size.cx <= 0 ||
-        size.cy <= 0)
+TWinControl::TKept* TWinControl::CurrentKeptBackground(HDC dc) {
+    TLookKey key;
+    RECT inside;
+    if (!FKeptBackground || !FTransparent || !FParent || !TKept::Key(*this, dc, key, inside))
         return nullptr;
-    TLookKey key{std::intptr_t(gDisplayChanges),
-                 vclgdi::BitmapKind(dc),
-                 GetDeviceCaps(dc, LOGPIXELSX),
-                 GetDeviceCaps(dc, LOGPIXELSY),
-                 size.cx,
-                 size.cy};
-    // Up to the first opaque parent: each one's look and size, and where we lie
-    // in it. The parents draw only the part of us that lies inside all of them.
-    RECT inside{0, 0, size.cx, size.cy};
-    POINT origin{0, 0};
-    const TWinControl* c = this;
-    for (; c->FTransparent && c->FParent; c = c->FParent) {
-        const TWinControl* parent = c->FParent;
-        const SIZE area = parent->ClientArea();
-        origin.x += c->FLeft;
-        origin.y += c->FTop;
-        const RECT parentRect{-origin.x, -origin.y, area.cx - origin.x, area.cy - origin.y};
-        IntersectRect(&inside, &inside, &parentRect);
-        key.insert(key.end(), {c->FLeft, c->FTop, reinterpret_cast<std::intptr_t>(parent),
-                               std::intptr_t(parent->FLookChanges), area.cx, area.cy});
-    }
-    // Over a parent that fills nothing the pixels are what the DC held before.
-    if (c->FColor == clNone || IsRectEmpty(&inside)) return nullptr;
-
-    TKeptBackground& kept = *FKeptBackground;
-    if (!kept.bitmap || key != kept.key) {
-        kept.key.clear();
-        kept.bitmap = std::make_unique<vclgdi::MemoryDC>(dc, size.cx, size.cy);
-        if (!kept.bitmap->Ok()) {
-            kept.bitmap.reset();
-            return nullptr;
-        }
-        PaintParents(kept.bitmap->Get(), size);
-        kept.key = std::move(key);
-        kept.inside = inside;
-        kept.version = ++gKeptVersions ? gKeptVersions : ++gKeptVersions;
-    }
-    return &kept;
+    const SIZE size = ClientArea();
+    const bool current = FKeptBackground->Update(dc, size, key, inside,
+                                                 [&](HDC to) { PaintParents(to, size); });
+    return current ? FKeptBackground.get() : nullptr;
 }

@@ -161,18 +161,18 @@ protected:
 private:
     // Keeps FHandle from WM_NCCREATE to WM_NCDESTROY and passes the rest to WndProc.
     LRESULT WindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    struct TKeptBackground;
-    struct TKeptBackgroundDelete {
-        void operator()(TKeptBackground* kept) const;
+    struct TKept;
+    struct TKeptDelete {
+        void operator()(TKept* kept) const;
     };
     friend class TControl;  // a graphic child's change is a change of this control's look
 
     // The system's colours, fonts or pixels per inch changed.
     static void DisplayChanged();
     void PaintParents(HDC dc, SIZE size);
-    TKeptBackground* CurrentKeptBackground(HDC dc);
+    TKept* CurrentKeptBackground(HDC dc);
 
     // Counts the changes of what PaintBackground and PaintTo draw.
     unsigned FLookChanges = 0;
-    std::unique_ptr<TKeptBackground, TKeptBackgroundDelete> FKeptBackground;
+    std::unique_ptr<TKept, TKeptDelete> FKeptBackground;
 };
