@@ -1,5 +1,6 @@
 // The background of a windowed control: its colour or, where it is transparent,
-// what its parents show there, which a control that repaints often keeps.
+// what its parents show there; and pixels kept instead of drawing them again: the
+// background of a control that repaints often, the look of a costly one.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,6 +23,11 @@ using TLookKey = std::vector<std::intptr_t>;
 bool Keepable(HDC dc) {
     return GetObjectType(dc) == OBJ_MEMDC && GetMapMode(dc) == MM_TEXT &&
            GetGraphicsMode(dc) == GM_COMPATIBLE;
+}
+
+bool Contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
 }
 
 }  // namespace
@@ -98,6 +104,13 @@ void TWinControl::SetKeepsBackground(bool keep) {
         FKeptBackground.reset(new TKept);
 }
 
+void TWinControl::SetKeepsLook(bool keep) {
+    if (!keep)
+        FKeptLook.reset();
+    else if (!FKeptLook)
+        FKeptLook.reset(new TKept);
+}
+
 unsigned TWinControl::BackgroundVersion(HDC dc) {
     const TKept* kept = CurrentKeptBackground(dc);
     return kept ? kept->version : 0;
@@ -119,14 +132,24 @@ void TWinControl::PaintBackground(HDC dc) {
     PaintParents(dc, size);
 }
 
+void TWinControl::PaintLook(HDC dc) {
+    RECT area;
+    if (FKeptLook && GetClipBox(dc, &area) != ERROR)
+        if (const TKept* look = CurrentKeptLook(dc, area))
+            if (BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                       look->bitmap->Get(), area.left, area.top, SRCCOPY))
+                return;
+    PaintBackground(dc);
+    PaintTo(dc);
+}
+
 // What the parent shows here: its background, its content and its graphic
 // children, moved so that our top left corner is the parent's (Left, Top).
 void TWinControl::PaintParents(HDC dc, SIZE size) {
     vclgdi::SavedState saved(dc);
     IntersectClipRect(dc, 0, 0, size.cx, size.cy);
     OffsetViewportOrgEx(dc, -FLeft, -FTop, nullptr);
-    FParent->PaintBackground(dc);
-    FParent->PaintTo(dc);
+    FParent->PaintLook(dc);
 }
 
 // The kept bitmap, drawn again first when anything it was drawn from changed;
@@ -140,4 +163,20 @@ TWinControl::TKept* TWinControl::CurrentKeptBackground(HDC dc) {
     const bool current = FKeptBackground->Update(dc, size, key, inside,
                                                  [&](HDC to) { PaintParents(to, size); });
     return current ? FKeptBackground.get() : nullptr;
+}
+
+// The kept look, drawn again first when it or anything it was drawn from changed;
+// null when it cannot stand in for drawing area into a DC like dc: outside its
+// parents our drawing blends with what the DC held before.
+TWinControl::TKept* TWinControl::CurrentKeptLook(HDC dc, const RECT& area) {
+    TLookKey key;
+    RECT inside;
+    if (!FKeptLook || !TKept::Key(*this, dc, key, inside) || !Contains(inside, area))
+        return nullptr;
+    key.push_back(std::intptr_t(FLookChanges));
+    const bool current = FKeptLook->Update(dc, ClientArea(), key, inside, [this](HDC to) {
+        PaintBackground(to);
+        PaintTo(to);
+    });
+    return current ? FKeptLook.get() : nullptr;
 }
