@@ -81,6 +81,26 @@ TPixels PixelsOf(const TDib& dib) {
     return p;
 }
 
+TPixels PixelsOf(HDC dc, int width, int height) {
+    TDib dib(width, height, RGB(255, 0, 255));
+    if (!BitBlt(dib.DC(), 0, 0, width, height, dc, 0, 0, SRCCOPY))
+        throw std::runtime_error("cannot read the pixels back");
+    return PixelsOf(dib);
+}
+
+TPixels RepaintedWindow(HWND h) {
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(h, &r);
+    HDC dc = GetDC(h);
+    struct Release {
+        HWND h;
+        HDC dc;
+        ~Release() { ReleaseDC(h, dc); }
+    } release{h, dc};
+    return PixelsOf(dc, r.right, r.bottom);
+}
+
 std::string Difference(const TPixels& a, const TPixels& b) {
     if (a.width != b.width || a.height != b.height) return "the sizes differ";
     int count = 0, first = -1;

@@ -46,5 +46,10 @@ struct TPixels {
     std::vector<TRgb> at;
 };
 TPixels PixelsOf(const TDib& dib);
+// Those of any DC, in the rectangle of that size at its origin.
+TPixels PixelsOf(HDC dc, int width, int height);
+// The window repainted at once (WM_PAINT, double-buffered as on the screen) and
+// its client area read back from the screen.
+TPixels RepaintedWindow(HWND h);
 // Where the two differ: none (empty), or how many pixels and the first of them.
 std::string Difference(const TPixels& a, const TPixels& b);

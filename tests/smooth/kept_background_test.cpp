@@ -29,15 +29,7 @@ protected:
 
     // The clock repainted in its window (WM_PAINT, double-buffered as on the
     // screen) and read back from there.
-    TPixels Window() {
-        RedrawWindow(led->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        TDib dib(led->Width(), led->Height(), kMarker);
-        HDC dc = GetDC(led->Handle());
-        const bool copied = BitBlt(dib.DC(), 0, 0, dib.Width(), dib.Height(), dc, 0, 0, SRCCOPY);
-        ReleaseDC(led->Handle(), dc);
-        EXPECT_TRUE(copied);
-        return PixelsOf(dib);
-    }
+    TPixels Window() { return RepaintedWindow(led->Handle()); }
     // The clock drawn into a 32-bit memory bitmap, its form never shown.
     TPixels Bitmap() {
         TDib dib(led->Width(), led->Height(), kMarker);

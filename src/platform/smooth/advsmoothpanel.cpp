@@ -9,6 +9,7 @@ using namespace smooth;
 TAdvSmoothPanel::TAdvSmoothPanel(TComponent* AOwner) : TWinControl(AOwner) {
     EnsureGdiplus();
     SetTransparent(true);
+    SetKeepsLook(true);  // transparent children show its costly gradient behind them
     Fill.Color = 0xFAF1E9;
     Fill.ColorTo = 0xEDD8C7;
     Fill.ColorMirror = 0xEDD8C7;

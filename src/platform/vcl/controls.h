@@ -138,6 +138,15 @@ public:
     // The kept background brought up to date for a DC like dc: its version, a
     // new one each time it is drawn again; 0 when none stands in for such a DC.
     unsigned BackgroundVersion(HDC dc);
+    // For a control whose look costs much and shows behind transparent children:
+    // keeps what PaintBackground and PaintTo draw as a bitmap, for its own paints
+    // and its children's backgrounds, drawn again only when its look, or anything
+    // its kept background would be drawn again for, changes.
+    bool KeepsLook() const { return FKeptLook != nullptr; }
+    void SetKeepsLook(bool keep);
+    // PaintBackground and PaintTo, copied from the kept look where it stands in
+    // for them in dc's clipping area.
+    void PaintLook(HDC dc);
     void ChangeScale(int M, int D) override;
 
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;
@@ -161,18 +170,19 @@ protected:
 private:
     // Keeps FHandle from WM_NCCREATE to WM_NCDESTROY and passes the rest to WndProc.
     LRESULT WindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    struct TKeptBackground;
-    struct TKeptBackgroundDelete {
-        void operator()(TKeptBackground* kept) const;
+    struct TKept;
+    struct TKeptDelete {
+        void operator()(TKept* kept) const;
     };
     friend class TControl;  // a graphic child's change is a change of this control's look
 
     // The system's colours, fonts or pixels per inch changed.
     static void DisplayChanged();
     void PaintParents(HDC dc, SIZE size);
-    TKeptBackground* CurrentKeptBackground(HDC dc);
+    TKept* CurrentKeptBackground(HDC dc);
+    TKept* CurrentKeptLook(HDC dc, const RECT& area);
 
     // Counts the changes of what PaintBackground and PaintTo draw.
     unsigned FLookChanges = 0;
-    std::unique_ptr<TKeptBackground, TKeptBackgroundDelete> FKeptBackground;
+    std::unique_ptr<TKept, TKeptDelete> FKeptBackground, FKeptLook;
 };

@@ -117,7 +117,10 @@ void PaintBuffered(TWinControl& c, HWND h) {
     RECT client;
     GetClientRect(h, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    const RECT& area = paint.Area();
+    // Only what can show: a child reaching beyond its parent is cut there.
+    RECT area = paint.Area(), shown;
+    if (GetClipBox(paint.DC(), &shown) != ERROR) IntersectRect(&area, &area, &shown);
+    if (IsRectEmpty(&area)) return;
     PaintBuffer::Lease lease(paint.DC(), client.right, client.bottom, area);
     // Without it (a paint inside a paint) a bitmap of its own, else straight to the screen.
     HDC mem = lease.DC();
@@ -130,8 +133,7 @@ void PaintBuffered(TWinControl& c, HWND h) {
     {
         vclgdi::SavedState saved(target);
         IntersectClipRect(target, area.left, area.top, area.right, area.bottom);
-        c.PaintBackground(target);
-        c.PaintTo(target);
+        c.PaintLook(target);
     }
     if (mem)
         BitBlt(paint.DC(), area.left, area.top, area.right - area.left, area.bottom - area.top, mem,
@@ -170,8 +172,7 @@ LRESULT TWinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         PaintBuffered(*this, FHandle);
         return 0;
     case WM_PRINTCLIENT:
-        PaintBackground(reinterpret_cast<HDC>(wParam));
-        PaintTo(reinterpret_cast<HDC>(wParam));
+        PaintLook(reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == FHandle && LOWORD(lParam) == HTCLIENT) {
