@@ -111,11 +111,13 @@ TEST(WindowInput, TimerTicksOnlyFromTheLoop) {
     RequireDisplay();
     TFormRecord record;
     {
-        TestFormHolder form(record, "", "    Interval = 40\n");
+        // Periods long enough that a busy machine does not let a second one fall
+        // due while the first tick is handled.
+        TestFormHolder form(record, "", "    Interval = 100\n");
         EXPECT_TRUE(form->Timer1->Running()) << "started while the form was loaded";
-        EXPECT_EQ(form->Timer1->Interval(), 40u);
+        EXPECT_EQ(form->Timer1->Interval(), 100u);
         EXPECT_EQ(record.ticksSeenByCreate, 0);
-        Sleep(150);
+        Sleep(320);  // three fall due, the next one is well ahead
         EXPECT_EQ(record.ticks, 0) << "no tick without the message loop";
         Application->ProcessMessages();
         EXPECT_EQ(record.ticks, 1) << "ticks that fell due meanwhile come as one";
@@ -126,7 +128,7 @@ TEST(WindowInput, TimerTicksOnlyFromTheLoop) {
         form->Timer1->SetEnabled(false);
         EXPECT_FALSE(form->Timer1->Running());
         const int ticks = record.ticks;
-        Sleep(100);
+        Sleep(250);
         Application->ProcessMessages();
         EXPECT_EQ(record.ticks, ticks);
         form->Timer1->SetEnabled(true);
@@ -134,7 +136,7 @@ TEST(WindowInput, TimerTicksOnlyFromTheLoop) {
     }
     // Freed with its form: nothing more arrives.
     const int ticks = record.ticks;
-    Sleep(100);
+    Sleep(250);
     Application->ProcessMessages();
     EXPECT_EQ(record.ticks, ticks);
 }
