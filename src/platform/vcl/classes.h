@@ -48,25 +48,24 @@ int IntIn(const TValue& value, std::int64_t low, std::int64_t high);
 // Stored names (identifiers, component and property names) byte for byte as
 // UTF-16, for messages.
 std::wstring Wide(const std::string& bytes);
+// The index of name in names; "Invalid <what> <name>" otherwise.
+template <std::size_t N>
+int NameIndex(const std::string& name, const char* const (&names)[N], const wchar_t* what) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (name == names[k]) return static_cast<int>(k);
+    throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(name));
+}
 // The index of an identifier setting in names; "Invalid <what> <ident>" otherwise.
 template <std::size_t N>
 int IdentIndex(const TValue& value, const char* const (&names)[N], const wchar_t* what) {
-    const std::string& ident = value.AsIdent();
-    for (std::size_t k = 0; k < N; ++k)
-        if (ident == names[k]) return static_cast<int>(k);
-    throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(ident));
+    return NameIndex(value.AsIdent(), names, what);
 }
 // A set setting as flags, the k-th of names standing for bit k;
 // "Invalid <what> <name>" for a name not among them.
 template <std::size_t N>
 int SetFlags(const TValue& value, const char* const (&names)[N], const wchar_t* what) {
     int flags = 0;
-    for (const std::string& e : value.AsSet()) {
-        std::size_t k = 0;
-        while (k < N && e != names[k]) ++k;
-        if (k == N) throw EReadError(L"Invalid " + std::wstring(what) + L" " + Wide(e));
-        flags |= 1 << k;
-    }
+    for (const std::string& e : value.AsSet()) flags |= 1 << NameIndex(e, names, what);
     return flags;
 }
 
