@@ -97,19 +97,16 @@ bool TWinControl::TKept::Update(HDC dc, SIZE size, TLookKey& newKey, const RECT&
 
 void TWinControl::DisplayChanged() { ++gDisplayChanges; }
 
-void TWinControl::SetKeepsBackground(bool keep) {
+void TWinControl::Keep(std::unique_ptr<TKept, TKeptDelete>& kept, bool keep) {
     if (!keep)
-        FKeptBackground.reset();
-    else if (!FKeptBackground)
-        FKeptBackground.reset(new TKept);
+        kept.reset();
+    else if (!kept)
+        kept.reset(new TKept);
 }
 
-void TWinControl::SetKeepsLook(bool keep) {
-    if (!keep)
-        FKeptLook.reset();
-    else if (!FKeptLook)
-        FKeptLook.reset(new TKept);
-}
+void TWinControl::SetKeepsBackground(bool keep) { Keep(FKeptBackground, keep); }
+
+void TWinControl::SetKeepsLook(bool keep) { Keep(FKeptLook, keep); }
 
 unsigned TWinControl::BackgroundVersion(HDC dc) {
     const TKept* kept = CurrentKeptBackground(dc);

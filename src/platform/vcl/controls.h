@@ -176,6 +176,8 @@ private:
     };
     friend class TControl;  // a graphic child's change is a change of this control's look
 
+    // Starts keeping pixels in kept (empty until first drawn), or drops them.
+    static void Keep(std::unique_ptr<TKept, TKeptDelete>& kept, bool keep);
     // The system's colours, fonts or pixels per inch changed.
     static void DisplayChanged();
     void PaintParents(HDC dc, SIZE size);
