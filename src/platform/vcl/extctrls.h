@@ -40,18 +40,18 @@ public:
     // The timer runs while it is enabled, has an interval and has a handler.
     const TNotifyEvent& OnTimer() const { return FOnTimer; }
     void SetOnTimer(TNotifyEvent handler);
-    bool Running() const { return FRunning; }
+    bool Running() const { return FTimerId != 0; }
 
     bool ReadProperty(const std::string& name, const TValue& value, TReader& reader) override;
 
 private:
     static void CALLBACK TimerProc(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
     void UpdateTimer();
+    void StopTimer();
     void Tick();
 
-    UINT_PTR FTimerId = 0;  // the thread's system timer while running
+    UINT_PTR FTimerId = 0;  // the thread's system timer while running, else 0
     bool FEnabled = true;
     UINT FInterval = 1000;
     TNotifyEvent FOnTimer;
-    bool FRunning = false;
 };

@@ -18,12 +18,13 @@ std::map<UINT_PTR, TTimer*>& Timers() {
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
-TTimer::~TTimer() {
-    if (FRunning) {
-        KillTimer(nullptr, FTimerId);
-        Timers().erase(FTimerId);
-    }
-    FRunning = false;
+TTimer::~TTimer() { StopTimer(); }
+
+void TTimer::StopTimer() {
+    if (!FTimerId) return;
+    KillTimer(nullptr, FTimerId);
+    Timers().erase(FTimerId);
+    FTimerId = 0;
 }
 
 void TTimer::SetEnabled(bool value) {
@@ -46,17 +47,12 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 // Every change starts the period again. Runs while loading too: the timer
 // starts when its handler is bound, its ticks wait for the message loop.
 void TTimer::UpdateTimer() {
-    if (FRunning) {
-        KillTimer(nullptr, FTimerId);
-        Timers().erase(FTimerId);
-    }
-    FRunning = false;
+    StopTimer();
     if (!FEnabled || FInterval == 0 || !FOnTimer) return;
     const UINT_PTR id = SetTimer(nullptr, 0, FInterval, &TTimer::TimerProc);
     if (!id) throw EOutOfResources(L"Not enough timers available");
     FTimerId = id;
     Timers()[id] = this;
-    FRunning = true;
 }
 
 void TTimer::Tick() {
